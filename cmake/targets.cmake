@@ -49,3 +49,11 @@ function(quendrix_tests name)
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS ${name})
 endfunction()
+
+# Marks targets that the build itself runs: optimised and without sanitizers in every preset.
+function(quendrix_build_tool)
+  foreach(target IN LISTS ARGN)
+    target_compile_options(${target} PRIVATE -O2 -g0 -fno-sanitize=all)
+    target_link_options(${target} PRIVATE -fno-sanitize=all)
+  endforeach()
+endfunction()

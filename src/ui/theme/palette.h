@@ -37,8 +37,8 @@ enum class Tone { Green, Blue, Gold, Red, Violet, Grey };
 
 /// By `Tone`.
 inline constexpr std::array kTones{
-    MakeShades("green", 0x9bee4a, 0x46bc22, 0x23781a),
-    MakeShades("blue", 0x6cd0ff, 0x2690ee, 0x174f9f),
+    MakeShades("green", 0x9bee4a, 0x46bc22, 0x23761a),
+    MakeShades("blue", 0x6cd0ff, 0x2690ee, 0x17509e),
     MakeShades("gold", 0xffe465, 0xffab1a, 0xb4640a),
     MakeShades("red", 0xff8a80, 0xee3c48, 0x9e1c34),
     MakeShades("violet", 0xc79bff, 0x8f4fe6, 0x53269a),
@@ -46,6 +46,16 @@ inline constexpr std::array kTones{
 };
 
 constexpr const Shades& ShadesOf(Tone tone) { return kTones[static_cast<std::size_t>(tone)]; }
+
+/// What the things in the pictures are made of.
+inline constexpr std::array kMaterials{
+    MakeShades("paper", 0xfffaf0, 0xffe9c4, 0xb07c44),
+    MakeShades("wood", 0xf2b56e, 0xd88c48, 0x7a4420),
+    MakeShades("steel", 0xf4f7fc, 0xa9b5cf, 0x5a6488),
+    MakeShades("ice", 0xf0fdff, 0x8fd8ff, 0x3a94d8),
+    MakeShades("leaf", 0x86e05a, 0x4cc23a, 0x1f6e22),
+    MakeShades("coal", 0x5c5684, 0x34304e, 0x16142a),
+};
 
 /// Eyes, numbers on a light ground, and the outline of white text.
 inline constexpr engine::Color kInk = engine::Color::Hex(0x3b2350);
