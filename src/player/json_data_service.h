@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace player {
+
+/// JSON files in the data folder, for any record that converts to and from `nlohmann::json`.
+class JsonDataService {
+ public:
+  explicit JsonDataService(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
+
+  /// False, with the old file left whole, when the path leaves the folder or the write fails.
+  [[nodiscard]] bool SaveData(std::string_view relativePath, const nlohmann::json& data) const;
+  /// Null when the folder has no such file. Throws a `std::exception` for one that cannot be read
+  /// or parsed.
+  nlohmann::json LoadData(std::string_view relativePath) const;
+
+ private:
+  std::optional<std::string> Resolve(std::string_view relativePath) const;
+
+  std::string dataFolder_;
+};
+
+}  // namespace player

@@ -1,0 +1,132 @@
+#include "player/text_formats.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
+
+namespace player {
+namespace {
+
+using engine::Ticks;
+
+constexpr int kSecondsPerMinute = 60;
+constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
+constexpr int kHoursPerDay = 24;
+
+std::int64_t WholeSeconds(Ticks span) {
+  return std::max<std::int64_t>(0, std::chrono::floor<std::chrono::seconds>(span).count());
+}
+
+/// Two digits and the unit; nothing for 0.
+std::string Part(int value, std::string_view unit) {
+  return value > 0 ? fmt::format("{:02}{}", value, unit) : "";
+}
+
+/// What follows the larger and the smaller of the two parts that a readable duration shows.
+struct Units {
+  std::string_view larger;
+  std::string_view smaller;
+};
+
+std::string Readable(Ticks span, Units withHours, Units withMinutes) {
+  if (span <= Ticks::zero()) return "0s";
+  const DurationParts parts = SplitDuration(span);
+  if (parts.days > 0) return fmt::format("{}d{}", parts.days, Part(parts.hours, "h"));
+  if (parts.hours > 0) {
+    return Part(parts.hours, withHours.larger) + Part(parts.minutes, withHours.smaller);
+  }
+  return fmt::format("{}{:02}{}", Part(parts.minutes, withMinutes.larger), parts.seconds,
+                     withMinutes.smaller);
+}
+
+struct Scaled {
+  float value;
+  std::string_view suffix;
+};
+
+/// For a number of a thousand or more.
+Scaled Scale(std::int64_t number) {
+  const auto value = static_cast<float>(number);
+  if (number >= 1'000'000'000) return {value / 1e9f, "B"};
+  if (number >= 1'000'000) return {value / 1e6f, "M"};
+  return {value / 1e3f, "K"};
+}
+
+std::string Write(Scaled scaled, bool isWhole) {
+  if (isWhole) return fmt::format("{:.0f}{}", std::floor(scaled.value), scaled.suffix);
+  // A half rounds up, not to the even digit.
+  return fmt::format("{:.1f}{}", std::round(scaled.value * 10) / 10, scaled.suffix);
+}
+
+}  // namespace
+
+DurationParts SplitDuration(Ticks span) {
+  const std::int64_t seconds = WholeSeconds(span);
+  const std::int64_t hours = seconds / kSecondsPerHour;
+  return {.days = hours / kHoursPerDay,
+          .hours = static_cast<int>(hours % kHoursPerDay),
+          .minutes = static_cast<int>(seconds % kSecondsPerHour / kSecondsPerMinute),
+          .seconds = static_cast<int>(seconds % kSecondsPerMinute)};
+}
+
+std::string ClockText(Ticks span) {
+  const std::int64_t seconds = WholeSeconds(span);
+  if (seconds >= kSecondsPerHour) return TimeFormatHMS(seconds);
+  return fmt::format("{:0>5}", TimeFormatMS(seconds));
+}
+
+std::string ToReadableString(Ticks span) { return Readable(span, {"h", "m"}, {"m", "s"}); }
+
+std::string ToReadableString2(Ticks span) { return Readable(span, {":", ""}, {":", ""}); }
+
+std::string GetTimeCoolDown(Ticks span) {
+  const DurationParts parts = SplitDuration(span);
+  if (parts.days > 0) return fmt::format("{}d {}h", parts.days, parts.hours);
+  return TimeFormatHMS(WholeSeconds(span));
+}
+
+std::string TimeFormatHMS(std::int64_t seconds) {
+  seconds = std::max<std::int64_t>(0, seconds);
+  return fmt::format("{:02}:{:0>5}", seconds / kSecondsPerHour,
+                     TimeFormatMS(seconds % kSecondsPerHour));
+}
+
+std::string TimeFormatMS(std::int64_t seconds) {
+  seconds = std::max<std::int64_t>(0, seconds);
+  return fmt::format("{}:{:02}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
+}
+
+std::string TimeFormatMS2(std::int64_t seconds) {
+  const std::int64_t minutes = seconds / kSecondsPerMinute;
+  return (minutes > 0 ? fmt::format("{}m", minutes) : "") +
+         Part(static_cast<int>(seconds % kSecondsPerMinute), "s");
+}
+
+std::string NumberFormat(std::int64_t number) {
+  if (number < 10'000) return std::to_string(number);
+  const Scaled scaled = Scale(number);
+  return Write(scaled, scaled.value == std::floor(scaled.value));
+}
+
+std::string DamageNumberFormat(int number) {
+  if (number < 1'000) return std::to_string(number);
+  const Scaled scaled = Scale(number);
+  return Write(scaled, scaled.value < std::floor(scaled.value) + 0.1f);
+}
+
+std::string ReplaceStringWithIcon(std::string_view text) {
+  std::string result;
+  for (std::size_t end; (end = text.find('~')) != text.npos; text.remove_prefix(end + 1)) {
+    const std::size_t start = text.rfind('#', end);
+    if (start == text.npos) {
+      result += text.substr(0, end + 1);
+    } else {
+      result += fmt::format("{}<sprite name=\"ingame_tut_{}\">", text.substr(0, start),
+                            text.substr(start + 1, end - start - 1));
+    }
+  }
+  return result.append(text);
+}
+
+}  // namespace player

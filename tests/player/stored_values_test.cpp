@@ -1,0 +1,96 @@
+#include "player/stored_values.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
+#include "player/json_data_service.h"
+#include "player/player_fixture.h"
+#include "support/temp_folder.h"
+
+namespace player {
+namespace {
+
+using StoredValues = PlayerFixture;
+
+TEST_F(StoredValues, AnArrayKeepsItsByteFormAndIsPaddedOnReading) {
+  SetIntArray(preferences, "Claims", std::vector{1, -1});
+  EXPECT_EQ(preferences.GetString("Claims"), "AQEAAAD/////");
+  EXPECT_EQ(GetIntArray(preferences, "Claims", 7, 3), (std::vector{1, -1, 7}));
+  EXPECT_EQ(GetIntArray(preferences, "Absent", 0, 29), std::vector(29, 0));
+
+  for (const char* damaged : {"", "not Base64!", "AQEAAAAAAA==", "AgEAAAA=", "AQ=AAAA=", "===="}) {
+    preferences.SetString("Claims", damaged);
+    EXPECT_EQ(GetIntArray(preferences, "Claims", 7, 2), (std::vector{7, 7})) << damaged;
+  }
+}
+
+TEST_F(StoredValues, OnlyOneIsTrue) {
+  EXPECT_TRUE(GetBool(preferences, "Flag", true));
+  preferences.SetInt("Flag", 2);
+  EXPECT_FALSE(GetBool(preferences, "Flag", true));
+  SetBool(preferences, "Flag", true);
+  EXPECT_TRUE(GetBool(preferences, "Flag"));
+}
+
+TEST_F(StoredValues, EachDateFormHasItsTextAndReadsBack) {
+  const struct {
+    DateForm form;
+    const char* utc;
+    const char* local;
+  } cases[] = {
+      {DateForm::DayStamp, "20270310", "20270310"},
+      {DateForm::DayText, "2027-03-10", "2027-03-10"},
+      {DateForm::DateTimeText, "2027-03-10 12:00:00", "2027-03-10 08:30:00"},
+      {DateForm::Culture, "03/10/2027 12:00:00", "03/10/2027 08:30:00"},
+      {DateForm::RoundTrip, "2027-03-10T12:00:00.2500000Z", "2027-03-10T08:30:00.2500000-03:30"},
+      {DateForm::Binary, "5251088786429887904", "-8583969268852275808"},
+  };
+  clock.Advance(250ms);
+  for (const auto& c : cases) {
+    dates.Set("Date", c.form, clock.UtcNow());
+    EXPECT_EQ(preferences.GetString("Date"), c.utc);
+    EXPECT_EQ(dates.Format(c.form, dates.GetUtc("Date", c.form).value()), c.utc);
+    dates.Set("Date", c.form, clock.LocalNow());
+    EXPECT_EQ(preferences.GetString("Date"), c.local);
+    EXPECT_EQ(dates.Format(c.form, dates.GetLocal("Date", c.form).value()), c.local);
+  }
+}
+
+TEST_F(StoredValues, ADamagedOrAbsurdDateIsAbsent) {
+  const std::pair<DateForm, const char*> cases[] = {
+      {DateForm::DayText, "2027-02-30"},
+      {DateForm::DateTimeText, "2027-03-10 25:00:00"},
+      {DateForm::Culture, "03/10/2027 12:00:00 or so"},
+      {DateForm::Culture, "12/31/9999 23:59:59"},
+      {DateForm::RoundTrip, "yesterday"},
+      {DateForm::Binary, "9223372036854775807"},
+      {DateForm::Binary, "99999999999999999999"},
+      {DateForm::Binary, "0"},
+  };
+  for (const auto& [form, text] : cases) {
+    preferences.SetString("Date", text);
+    EXPECT_FALSE(dates.GetUtc("Date", form)) << text;
+    EXPECT_EQ(dates.GetDate("Date"), clock.LocalNow()) << text;
+  }
+}
+
+TEST(JsonDataService, StaysInItsFolderAndKeepsTheOldFileWhenAWriteFails) {
+  const support::TempFolder temp;
+  const JsonDataService service(temp / "data");
+  EXPECT_TRUE(service.LoadData("notes/a.json").is_null());
+  ASSERT_TRUE(service.SaveData("notes/a.json", {1, 2}));
+
+  std::filesystem::create_directory(temp / "data/notes/a.json.tmp");
+  EXPECT_FALSE(service.SaveData("notes/a.json", {3}));
+  EXPECT_EQ(service.LoadData("notes/a.json"), nlohmann::json({1, 2}));
+
+  EXPECT_FALSE(service.SaveData("notes/../../out.json", 1));
+  EXPECT_FALSE(service.SaveData(temp / "out.json", 1));
+  EXPECT_FALSE(engine::ReadFile(temp / "out.json"));
+
+  ASSERT_TRUE(engine::WriteFile(temp / "data/b.json", "{"));
+  EXPECT_THROW(service.LoadData("b.json"), std::exception);
+}
+
+}  // namespace
+}  // namespace player
