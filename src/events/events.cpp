@@ -1,0 +1,8 @@
+#include "events/events.h"
+
+namespace events {
+
+Events::Events(const RuleContext& context)
+    : blockPass(context), packagesSale(context), piggyBank(context), profile(context) {}
+
+}  // namespace events
