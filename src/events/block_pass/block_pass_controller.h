@@ -73,7 +73,8 @@ class BlockPassController final : private player::BonusCase {
   engine::LocalTime GetNextResetTime() const;
   /// Until the next season starts.
   engine::Ticks RemainingTime() const;
-  /// Whether `now` lies in another month than the season's start, which it records if there is none.
+  /// Whether `now` lies in another month than the season's start, which it records if there is
+  /// none.
   bool CheckCanResetBlockPass(engine::LocalTime now);
   /// Ends the season: pays its bonus, notes its unclaimed rewards as owed, and starts the next.
   void ResetBlockPass();

@@ -18,7 +18,8 @@ struct Tier {
 };
 
 // A whole season takes 435 points, some 300 wins, which pay 12,000 coins by themselves. At the
-// shop's booster prices the free track adds about as much again, and the golden one four times that.
+// shop's booster prices the free track adds about as much again, and the golden one four times
+// that.
 constexpr std::array<Tier, kPassTiers> kTiers{{
     {Coins(50), Coins(500)},
     {AddQueue(1), AroundHole(2)},

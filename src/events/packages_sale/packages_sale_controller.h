@@ -38,7 +38,8 @@ class PackagesSaleController {
 
   /// Brings the state up to date from the store and the clock.
   void LoadStatePackageSale();
-  /// Starts a sale if one is due, as the home tab and the lose popup ask, and tells whether one runs.
+  /// Starts a sale if one is due, as the home tab and the lose popup ask, and tells whether one
+  /// runs.
   bool CheckActiveButtonPackagesSale();
   void StartEvent();
   void EndEvent();
