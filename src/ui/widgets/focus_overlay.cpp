@@ -1,0 +1,89 @@
+#include "ui/widgets/focus_overlay.h"
+
+#include "engine/graphics/painter.h"
+#include "engine/scene/stage.h"
+#include "ui/theme/motion.h"
+#include "ui/theme/theme.h"
+
+namespace ui {
+namespace {
+
+using engine::Node;
+using engine::Rect;
+using engine::Vec2;
+
+constexpr engine::Color kShade = kNight.WithAlpha(0.72f);
+// Around the target, for a badge that overhangs it.
+constexpr float kMargin = 22;
+
+Rect RectIn(const Node& space, const Node& target) {
+  return space.ToCanvas().Inverse().Bounds(target.CanvasRect());
+}
+
+void Cover(Node& node, const Rect& area) { node.At(area.Center()).Size(area.Size()); }
+
+}  // namespace
+
+FocusOverlay::FocusOverlay(Node& node) : Component(node.Fill()), frame_(node.AddChild()) {
+  for (Node*& panel : panels_) {
+    panel = &node.Spawn<engine::Backdrop>(kShade).GetNode();
+    panel->blocksPresses = true;
+  }
+  // The frame rounds off the opening's corners.
+  frame_.Add<engine::Image>("theme/focus_frame");
+  frame_.BringToFront();
+  Node& hand = AddIcon(frame_, "icon/arrow", {0, 100}, 130).GetNode();
+  Bob(hand.Anchor(engine::anchor::kTop).Rotate(-90), 16, 0.9f);
+  node.SetActive(false);
+}
+
+void FocusOverlay::Show(Node& targetRect) {
+  targetRect_ = targetRect;
+  GetNode().BringToFront();
+  GetNode().SetActive(true);
+  LateUpdate();
+}
+
+void FocusOverlay::Hide() {
+  targetRect_ = {};
+  GetNode().SetActive(false);
+}
+
+void FocusOverlay::LateUpdate() {
+  if (!targetRect_) return;
+  const Rect all = GetNode().LocalRect();
+  const Rect open = RectIn(GetNode(), *targetRect_).Grown(kMargin);
+  Cover(*panels_[0], {{all.min.x, open.max.y}, all.max});
+  Cover(*panels_[1], {all.min, {all.max.x, open.min.y}});
+  Cover(*panels_[2], {{all.min.x, open.min.y}, {open.min.x, open.max.y}});
+  Cover(*panels_[3], {{open.max.x, open.min.y}, {all.max.x, open.max.y}});
+  Cover(frame_, open.Grown(kMargin / 2));
+}
+
+FocusOverlaySprite::FocusOverlaySprite(Node& node) : Graphic(node) { color = kShade; }
+
+void FocusOverlaySprite::Draw(engine::Painter& painter, const Rect& /*rect*/) const {
+  constexpr int kSegments = 48;
+  // In half-sizes of the target: the light reaches its corners, then fades out.
+  constexpr float kLit = 1.3f;
+  constexpr float kDark = 1.75f;
+  if (!targetSprite) return;
+
+  const Rect target = RectIn(GetNode(), *targetSprite);
+  const float beyondScreen = 2 * RectIn(GetNode(), GetStage().Root()).Size().Length();
+  for (int i = 0; i < kSegments; ++i) {
+    const Vec2 from = engine::Heading(360.0f * static_cast<float>(i) / kSegments);
+    const Vec2 to = engine::Heading(360.0f * static_cast<float>(i + 1) / kSegments);
+    const auto fillRing = [&](Vec2 inner, Vec2 outer, engine::Color innerColor) {
+      const Vec2 center = target.Center();
+      painter.FillQuad(
+          {center + from * inner, center + to * inner, center + to * outer, center + from * outer},
+          innerColor, color);
+    };
+    const Vec2 half = target.Size() / 2;
+    fillRing(half * kLit, half * kDark, color.WithAlpha(0));
+    fillRing(half * kDark, {beyondScreen, beyondScreen}, color);
+  }
+}
+
+}  // namespace ui
