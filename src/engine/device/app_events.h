@@ -16,6 +16,8 @@ struct AppEvents {
   Signal<> quitting;
   /// A link was opened with the application.
   Signal<const std::string&> linkOpened;
+  /// Something that the player must be told, such as that the save was damaged.
+  Signal<const std::string&> problemReported;
 };
 
 }  // namespace engine

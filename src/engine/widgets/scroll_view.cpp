@@ -29,6 +29,10 @@ ScrollView::ScrollView(Node& node, Axis axis)
   }
 }
 
+Vec2 ScrollView::ContentPositionAt(float offset) const {
+  return axis_ == Axis::Vertical ? Vec2{0, offset} : Vec2{-offset, 0};
+}
+
 float ScrollView::MaxOffset() const {
   const Vec2 excess = content_.LocalRect().Size() - GetNode().LocalRect().Size();
   return std::max(0.0f, axis_ == Axis::Vertical ? excess.y : excess.x);
@@ -103,7 +107,7 @@ void ScrollView::LateUpdate() {
 
 void ScrollView::Place(float offset) {
   offset_ = offset;
-  content_.position = axis_ == Axis::Vertical ? Vec2{0, offset} : Vec2{-offset, 0};
+  content_.position = ContentPositionAt(offset);
 }
 
 }  // namespace engine

@@ -13,6 +13,9 @@ class ScrollView final : public PointerHandler {
   /// As broad as the window, and hung from its top or left edge. Give it a length, or a `Layout`.
   Node& Content() const { return content_; }
 
+  /// Where the content stands when it is scrolled that far.
+  Vec2 ContentPositionAt(float offset) const;
+
   /// How far the content is scrolled from its top or left end.
   float Offset() const { return offset_; }
   float MaxOffset() const;
