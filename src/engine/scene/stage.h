@@ -57,6 +57,7 @@ class Stage {
  private:
   friend class Component;
   friend class Node;
+  friend class OwnedNode;
 
   void Enlist(Component& component);
   void DeleteAtFrameEnd(Node& node) { destroyed_.push_back(&node); }
