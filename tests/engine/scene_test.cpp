@@ -1,0 +1,125 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/camera.h"
+#include "engine/scene/owned_node.h"
+#include "engine/scene/pool.h"
+#include "engine/scene/scenes.h"
+#include "support/test_stage.h"
+
+namespace engine {
+namespace {
+
+/// Writes a letter for each hook that runs.
+struct Probe : Component {
+  Probe(Node& node, std::string& hookLog) : Component(node), hooks(hookLog) {}
+  ~Probe() override { hooks += '~'; }
+
+  void OnEnable() override { hooks += 'E'; }
+  void OnStart() override { hooks += 'S'; }
+  void Update(float) override {
+    hooks += 'U';
+    if (onUpdate) onUpdate();
+  }
+  void OnDisable() override { hooks += 'D'; }
+
+  std::string& hooks;
+  Action onUpdate;
+};
+
+struct Hooks {
+  std::string hooks;
+};
+
+struct Scene : testing::Test, Hooks, support::TestStage {};
+
+TEST_F(Scene, HooksFollowWhetherTheNodeIsShown) {
+  Node& parent = root.AddChild();
+  parent.Spawn<Probe>(hooks);
+  Frames(2);
+  parent.SetActive(false);
+  Frames(2);
+  parent.SetActive(true);
+  Frames(1);
+  EXPECT_EQ(hooks, "ESUUDEU");
+}
+
+TEST_F(Scene, DestructionStopsEverythingAtOnceAndFreesAtTheFramesEnd) {
+  Node& parent = root.AddChild();
+  auto& probe = parent.Spawn<Probe>(hooks);
+  const Ref<Probe> ref = probe;
+  probe.Delay(0, [this] { hooks += '!'; });
+  probe.onUpdate = [&] {
+    probe.GetNode().Destroy();
+    parent.Destroy();
+    parent.Destroy();
+    EXPECT_FALSE(ref);
+    hooks += '.';
+  };
+  Frames(2);
+  EXPECT_EQ(hooks, "ESUD.~");
+  EXPECT_TRUE(root.Children().empty());
+}
+
+TEST_F(Scene, AnOwnedNodeGoesWithItsHandle) {
+  OwnedNode(root)->Spawn<Probe>(hooks);
+  EXPECT_EQ(hooks, "ED~");
+}
+
+TEST_F(Scene, TheCanvasMatchesWidthOnPhonesAndHeightOnTablets) {
+  const Node& bar = root.AddChild().Dock(anchor::kTop, 100);
+  stage.Resize({540, 1200});
+  EXPECT_EQ(bar.CanvasRect(), (Rect{{-540, 1100}, {540, 1200}}));
+  stage.Resize({768, 1024});
+  EXPECT_EQ(bar.CanvasRect(), (Rect{{-720, 860}, {720, 960}}));
+}
+
+TEST_F(Scene, ANodeCanChangeParentWithoutMoving) {
+  Node& node = root.AddChild().At(30, 40).Size(10, 10).Anchor(anchor::kTopLeft);
+  const Rect before = node.CanvasRect();
+  node.SetParentInPlace(root.AddChild().At(-200, 5).Size(300, 100).Scale(4));
+  EXPECT_EQ(node.CanvasRect(), before);
+}
+
+TEST_F(Scene, APointQueryFindsOnlyShownCollidersOfItsLayers) {
+  Node& world = root.Spawn<Camera>(Vec2{10.8f, 10}).GetNode();
+  auto& cell = world.AddChild().At(1, 1).Size(1, 1).Add<Collider>(0b01);
+  auto& hole = world.AddChild().Size(4, 4).Add<Collider>(0b10);
+  EXPECT_EQ(FindColliderAt(world, {100, 100}, 0b01), &cell);
+  EXPECT_EQ(FindColliderAt(world, {100, 100}, 0b10), &hole);
+  EXPECT_EQ(FindColliderAt(world, {100, 160}, 0b01), nullptr);
+  hole.GetNode().SetActive(false);
+  EXPECT_EQ(FindColliderAt(world, {100, 100}, 0b10), nullptr);
+}
+
+TEST_F(Scene, APoolReusesTheFirstNodeThatIsOff) {
+  Pool<Collider> pool([this]() -> Collider& { return root.Spawn<Collider>(1); });
+  Collider& first = pool.Take();
+  Collider& second = pool.Take();
+  EXPECT_NE(&first, &second);
+  first.GetNode().Destroy();
+  second.GetNode().SetActive(false);
+  EXPECT_EQ(&pool.Take(), &second);
+  EXPECT_TRUE(second.GetNode().IsActive());
+}
+
+TEST_F(Scene, ScenesLoadInOrderAndASingleLoadReplacesTheOthers) {
+  auto& scenes = root.Spawn<Scenes>();
+  for (const char* name : {"A", "B", "C"})
+    scenes.Register(name, [this](Node& n) { hooks += n.name; });
+  scenes.LoadAsync("A", LoadSceneMode::Additive);
+  const Task load = scenes.LoadAsync("B", LoadSceneMode::Additive);
+  EXPECT_TRUE(load.IsRunning());
+  Frames(2);
+  EXPECT_FALSE(load.IsRunning());
+  EXPECT_TRUE(scenes.IsLoaded("A"));
+
+  scenes.LoadAsync("C", LoadSceneMode::Single);
+  Frames(1);
+  EXPECT_EQ(hooks, "ABC");
+  EXPECT_FALSE(scenes.IsLoaded("A"));
+}
+
+}  // namespace
+}  // namespace engine
