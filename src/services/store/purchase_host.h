@@ -1,0 +1,31 @@
+#pragma once
+
+#include "services/store/products.h"
+
+namespace services {
+
+/// The game as the purchase service sees it. For each purchase come `Grant`, the commit of the
+/// save, and `Show`.
+class PurchaseHost {
+ public:
+  /// Where the player stands in the events, for the debug log.
+  struct EventProgress {
+    int treasureIslandStep = 0;
+    int winStreak = 0;
+  };
+
+  virtual ~PurchaseHost() = default;
+
+  /// Stores all that the product gives: its `grant`, and its share in the season pass, the treasure
+  /// chain, the piggy bank or the sale. Must not throw, nor commit. The service has already stored
+  /// the lifetime purchase value, the no-ads flag and that a starter or supply pack is bought.
+  virtual void Grant(const Product& product) = 0;
+
+  /// Everything on screen: the reward popup, offers put away, buttons redrawn, a lost level
+  /// revived. What it throws is logged, and costs the player nothing.
+  virtual void Show(const Product& product) = 0;
+
+  virtual EventProgress Progress() const { return {}; }
+};
+
+}  // namespace services
