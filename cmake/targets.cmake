@@ -15,11 +15,19 @@ function(quendrix_add_subdirectories parent)
   endforeach()
 endfunction()
 
-# A library of every source in and below the calling folder but main.cpp.
+# A library of every source in and below the calling folder but main.cpp. A folder directly below
+# with a CMakeLists.txt of its own is left to that.
 # The further arguments are those of target_link_libraries.
 function(quendrix_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  file(GLOB lists */CMakeLists.txt)
+  foreach(list IN LISTS lists)
+    get_filename_component(folder ${list} DIRECTORY)
+    file(GLOB_RECURSE theirs ${folder}/*)
+    list(REMOVE_ITEM sources ${theirs})
+    add_subdirectory(${folder})
+  endforeach()
   add_library(${name} STATIC ${sources})
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
   get_filename_component(parent ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)

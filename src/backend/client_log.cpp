@@ -9,7 +9,7 @@ constexpr std::string_view kMask = "***";
 /// Masking anything shorter would garble ordinary words.
 constexpr std::size_t kShortestSecret = 4;
 constexpr std::string_view kSecretMembers[] = {
-    "SessionTicket\"",  "EntityToken\"",   "TelemetryKey\"", "\"KeyValue\"",
+    "SessionTicket\"",  "EntityToken\"",      "TelemetryKey\"", "\"KeyValue\"",
     "\"PlayerSecret\"", "\"DeviceUniqueId\"", "\"CustomId\""};
 
 /// Works on the bare text, because the replies that get quoted are those that could not be read.

@@ -24,7 +24,8 @@ struct ClientDevice {
 /// the calls in flight, without a callback, and joins its threads. Main thread only.
 class ZubenoClient {
  public:
-  ZubenoClient(const ClientDevice& device, engine::SystemInfo system, ZubenoSharedSettings settings);
+  ZubenoClient(const ClientDevice& device, engine::SystemInfo system,
+               ZubenoSharedSettings settings);
 
   /// Once a frame; every callback runs from here.
   void Update(float unscaledDeltaTime);

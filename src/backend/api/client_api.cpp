@@ -29,7 +29,8 @@ void FailLookup(const CallRequestContainer& call, const std::string& reason) {
 ZubenoClientAPI::ZubenoClientAPI(ZubenoHttp& http)
     : ApiBase(http, nullptr, http.Settings().staticPlayer) {}
 
-void ZubenoClientAPI::LoginWithCustomID(LoginWithCustomIDRequest request, Reply<LoginResult> reply) {
+void ZubenoClientAPI::LoginWithCustomID(LoginWithCustomIDRequest request,
+                                        Reply<LoginResult> reply) {
   const ZubenoSharedSettings& settings = *Http().Settings().staticSettings;
   if (!request.TitleId) request.TitleId = settings.TitleId;
   const SharedCall call = NewCall(std::move(request), std::move(reply));
@@ -59,43 +60,59 @@ void ZubenoClientAPI::SendLogin(const SharedCall& call, std::string_view address
 }
 
 void ZubenoClientAPI::ReportDeviceInfo(DeviceInfoRequest request, Reply<EmptyResponse> reply) {
-  Send({"user", "/ReportDeviceInfo", AuthType::LoginSession}, NewCall(std::move(request), std::move(reply)));
+  Send({"user", "/ReportDeviceInfo", AuthType::LoginSession},
+       NewCall(std::move(request), std::move(reply)));
 }
 
-void ZubenoClientAPI::GetAccountInfo(GetAccountInfoRequest request, Reply<GetAccountInfoResult> reply) {
-  Send({"user", "/GetAccountInfo", AuthType::LoginSession}, NewCall(std::move(request), std::move(reply)));
+void ZubenoClientAPI::GetAccountInfo(GetAccountInfoRequest request,
+                                     Reply<GetAccountInfoResult> reply) {
+  Send({"user", "/GetAccountInfo", AuthType::LoginSession},
+       NewCall(std::move(request), std::move(reply)));
 }
 
-void ZubenoClientAPI::UpdateUserTitleDisplayName(UpdateUserTitleDisplayNameRequest request, Reply<UpdateUserTitleDisplayNameResult> reply) {
-  Send({"user", "/UpdateUserTitleDisplayName", AuthType::LoginSession}, NewCall(std::move(request), std::move(reply)));
+void ZubenoClientAPI::UpdateUserTitleDisplayName(UpdateUserTitleDisplayNameRequest request,
+                                                 Reply<UpdateUserTitleDisplayNameResult> reply) {
+  Send({"user", "/UpdateUserTitleDisplayName", AuthType::LoginSession},
+       NewCall(std::move(request), std::move(reply)));
 }
 
-void ZubenoClientAPI::UpdateUserTitleInfo(UpdateUserTitleInfoRequest request, Reply<UpdateUserTitleInfoResult> reply) {
-  Send({"user", "/UpdateUserTitleInfo", AuthType::LoginSession}, NewCall(std::move(request), std::move(reply)));
+void ZubenoClientAPI::UpdateUserTitleInfo(UpdateUserTitleInfoRequest request,
+                                          Reply<UpdateUserTitleInfoResult> reply) {
+  Send({"user", "/UpdateUserTitleInfo", AuthType::LoginSession},
+       NewCall(std::move(request), std::move(reply)));
 }
 
-void ZubenoClientAPI::GetLeaderboard(GetLeaderboardRequest request, Reply<GetLeaderboardResult> reply) {
-  Send({"user", "/GetLeaderboard", AuthType::LoginSession}, NewCall(std::move(request), std::move(reply)));
+void ZubenoClientAPI::GetLeaderboard(GetLeaderboardRequest request,
+                                     Reply<GetLeaderboardResult> reply) {
+  Send({"user", "/GetLeaderboard", AuthType::LoginSession},
+       NewCall(std::move(request), std::move(reply)));
 }
 
-void ZubenoClientAPI::UpdatePlayerStatistics(UpdatePlayerStatisticsRequest request, Reply<UpdatePlayerStatisticsResult> reply) {
-  Send({"user", "/UpdatePlayerStatistics", AuthType::LoginSession}, NewCall(std::move(request), std::move(reply)));
+void ZubenoClientAPI::UpdatePlayerStatistics(UpdatePlayerStatisticsRequest request,
+                                             Reply<UpdatePlayerStatisticsResult> reply) {
+  Send({"user", "/UpdatePlayerStatistics", AuthType::LoginSession},
+       NewCall(std::move(request), std::move(reply)));
 }
 
-void ZubenoClientAPI::WritePlayerEvent(WriteClientPlayerEventRequest request, Reply<WriteEventResponse> reply) {
-  Send({"log", "/WritePlayerEvent", AuthType::LoginSession}, NewCall(std::move(request), std::move(reply)));
+void ZubenoClientAPI::WritePlayerEvent(WriteClientPlayerEventRequest request,
+                                       Reply<WriteEventResponse> reply) {
+  Send({"log", "/WritePlayerEvent", AuthType::LoginSession},
+       NewCall(std::move(request), std::move(reply)));
 }
 
-void ZubenoClientAPI::GetPlayerStatistics(GetPlayerStatisticsRequest request, Reply<GetPlayerStatisticsResponse> reply) {
-  Send({"user", "/GetPlayerStatistics", AuthType::LoginSession}, NewCall(std::move(request), std::move(reply)));
+void ZubenoClientAPI::GetPlayerStatistics(GetPlayerStatisticsRequest request,
+                                          Reply<GetPlayerStatisticsResponse> reply) {
+  Send({"user", "/GetPlayerStatistics", AuthType::LoginSession},
+       NewCall(std::move(request), std::move(reply)));
 }
 
 ZubenoClientInstanceAPI::ZubenoClientInstanceAPI(ZubenoHttp& http, SharedContext context,
-                                   std::shared_ptr<ZubenoApiSettings> settings)
+                                                 std::shared_ptr<ZubenoApiSettings> settings)
     : ApiBase(http, std::move(settings),
               context ? context : std::make_shared<ZubenoAuthenticationContext>()) {}
 
-void ZubenoClientInstanceAPI::ReportDeviceInfo(DeviceInfoRequest request, Reply<EmptyResponse> reply) {
+void ZubenoClientInstanceAPI::ReportDeviceInfo(DeviceInfoRequest request,
+                                               Reply<EmptyResponse> reply) {
   const SharedCall call = NewCall(std::move(request), std::move(reply));
   call->instanceApi = std::make_shared<ZubenoClientInstanceAPI>(*this);
   Send({"", "/Client/ReportDeviceInfo", AuthType::LoginSession}, call);

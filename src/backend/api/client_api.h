@@ -18,12 +18,16 @@ class ZubenoClientAPI : public ApiBase {
 
   void ReportDeviceInfo(DeviceInfoRequest request, Reply<EmptyResponse> reply);
   void GetAccountInfo(GetAccountInfoRequest request, Reply<GetAccountInfoResult> reply);
-  void UpdateUserTitleDisplayName(UpdateUserTitleDisplayNameRequest request, Reply<UpdateUserTitleDisplayNameResult> reply);
-  void UpdateUserTitleInfo(UpdateUserTitleInfoRequest request, Reply<UpdateUserTitleInfoResult> reply);
+  void UpdateUserTitleDisplayName(UpdateUserTitleDisplayNameRequest request,
+                                  Reply<UpdateUserTitleDisplayNameResult> reply);
+  void UpdateUserTitleInfo(UpdateUserTitleInfoRequest request,
+                           Reply<UpdateUserTitleInfoResult> reply);
   void GetLeaderboard(GetLeaderboardRequest request, Reply<GetLeaderboardResult> reply);
-  void UpdatePlayerStatistics(UpdatePlayerStatisticsRequest request, Reply<UpdatePlayerStatisticsResult> reply);
+  void UpdatePlayerStatistics(UpdatePlayerStatisticsRequest request,
+                              Reply<UpdatePlayerStatisticsResult> reply);
   void WritePlayerEvent(WriteClientPlayerEventRequest request, Reply<WriteEventResponse> reply);
-  void GetPlayerStatistics(GetPlayerStatisticsRequest request, Reply<GetPlayerStatisticsResponse> reply);
+  void GetPlayerStatistics(GetPlayerStatisticsRequest request,
+                           Reply<GetPlayerStatisticsResponse> reply);
 
  private:
   void SendLogin(const SharedCall& call, std::string_view address) const;

@@ -12,14 +12,18 @@ class ZubenoEventsInstanceAPI : public ApiBase {
   ZubenoEventsInstanceAPI(ZubenoHttp& http, SharedContext context,
                           std::shared_ptr<ZubenoApiSettings> settings = {});
 
-  void CreateTelemetryKey(CreateTelemetryKeyRequest request, Reply<CreateTelemetryKeyResponse> reply);
-  void DeleteTelemetryKey(DeleteTelemetryKeyRequest request, Reply<DeleteTelemetryKeyResponse> reply);
+  void CreateTelemetryKey(CreateTelemetryKeyRequest request,
+                          Reply<CreateTelemetryKeyResponse> reply);
+  void DeleteTelemetryKey(DeleteTelemetryKeyRequest request,
+                          Reply<DeleteTelemetryKeyResponse> reply);
   void GetTelemetryKey(GetTelemetryKeyRequest request, Reply<GetTelemetryKeyResponse> reply);
   void ListTelemetryKeys(ListTelemetryKeysRequest request, Reply<ListTelemetryKeysResponse> reply);
-  void SetTelemetryKeyActive(SetTelemetryKeyActiveRequest request, Reply<SetTelemetryKeyActiveResponse> reply);
+  void SetTelemetryKeyActive(SetTelemetryKeyActiveRequest request,
+                             Reply<SetTelemetryKeyActiveResponse> reply);
   void WriteEvents(WriteEventsRequest request, Reply<WriteEventsResponse> reply);
   void WriteTelemetryEvents(WriteEventsRequest request, Reply<WriteEventsResponse> reply);
-  void WriteTelemetryEventsWithTelemetryKey(WriteEventsRequest request, Reply<WriteEventsResponse> reply);
+  void WriteTelemetryEventsWithTelemetryKey(WriteEventsRequest request,
+                                            Reply<WriteEventsResponse> reply);
 };
 
 }  // namespace backend

@@ -34,7 +34,8 @@ std::optional<std::string> ReadReply(const std::string& reply, CallRequestContai
   result.CustomData = call.CustomData;
 
   const std::optional<LoginFacts> login = FindLoginFacts(result);
-  if (login && !login->credentials.IsClientLoggedIn()) return "The login reply has no session ticket";
+  if (login && !login->credentials.IsClientLoggedIn())
+    return "The login reply has no session ticket";
   return std::nullopt;
 }
 

@@ -11,7 +11,14 @@
 namespace backend {
 
 /// The credential that a call needs.
-enum class AuthType { None, PreLoginSession, LoginSession, DevSecretKey, EntityToken, TelemetryKey };
+enum class AuthType {
+  None,
+  PreLoginSession,
+  LoginSession,
+  DevSecretKey,
+  EntityToken,
+  TelemetryKey
+};
 
 using Headers = OrderedMap<std::string>;
 using ErrorCallback = std::function<void(const ZubenoError&)>;

@@ -7,7 +7,8 @@ void PolledRequests::Start(engine::HttpRequest request, Done done) {
 }
 
 void PolledRequests::Update() {
-  // Requests started meanwhile wait for the next frame, so that a chain of them cannot hold this one.
+  // Requests started meanwhile wait for the next frame, so that a chain of them cannot hold this
+  // one.
   for (std::size_t left = running_.size(); left > 0 && !running_.empty(); --left) {
     std::optional<engine::HttpResponse> response = running_.front().transfer->Poll();
     if (!response) {

@@ -37,7 +37,11 @@ engine::CertificateCheck PinnedKeyCertificateHandler(std::string publicKey) {
 ZubenoWebRequest::ZubenoWebRequest(engine::Http& http, const ZubenoSettings& settings,
                                    const CertificateValidation& validation, const ClientLog& log,
                                    CallCompletion& completion)
-    : http_(http), settings_(settings), validation_(validation), log_(log), completion_(completion) {
+    : http_(http),
+      settings_(settings),
+      validation_(validation),
+      log_(log),
+      completion_(completion) {
   if (validation.CustomCertValidationHook || validation.isPlatformCheckEnough) return;
   log.Warning(
       "Zubeno API calls will likely fail because you have not set up a HttpWebRequest certificate "
@@ -67,7 +71,8 @@ void ZubenoWebRequest::MakeApiCall(SharedCall call) {
 
 void ZubenoWebRequest::MakeSimpleCall(SimpleCall call) {
   simpleCalls_.remove_if([](const SimpleCallThread& other) { return other.hasEnded.load(); });
-  const engine::HttpRequest request = NewRequest(call.method, call.fullUrl, std::move(call.payload));
+  const engine::HttpRequest request =
+      NewRequest(call.method, call.fullUrl, std::move(call.payload));
   SimpleCallThread& own = simpleCalls_.emplace_back();
   own.thread = std::jthread([this, request, call, &own](const std::stop_token& stop) {
     log_.Guard([&] {

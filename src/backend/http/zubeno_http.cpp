@@ -143,8 +143,9 @@ void ZubenoHttp::KeepSecret(const ZubenoAuthenticationContext& context) {
 void ZubenoHttp::SendEvent(const CallRequestContainer& call, ApiProcessingEventType type) const {
   const ZubenoResultCommon* result =
       type == ApiProcessingEventType::Post ? call.ApiResult.get() : nullptr;
-  log_.Guard(
-      [&] { ApiProcessingEventHandler.Emit({call.ApiEndpoint, type, *call.ApiRequest, result}); });
+  log_.Guard([&] {
+    ApiProcessingEventHandler.Emit({call.ApiEndpoint, type, *call.ApiRequest, result});
+  });
 }
 
 void ZubenoHttp::Succeed(CallRequestContainer& call) {

@@ -85,7 +85,8 @@ JsonValue ToJsonValue(const T& value, JsonStrategy strategy = JsonStrategy::Api)
     return array;
   } else if constexpr (mapping::kIsA<T, OrderedMap>) {
     std::vector<JsonObject::Entry> members;
-    for (const auto& [name, entry] : value) members.emplace_back(name, ToJsonValue(entry, strategy));
+    for (const auto& [name, entry] : value)
+      members.emplace_back(name, ToJsonValue(entry, strategy));
     return JsonObject(std::move(members));
   } else {
     return value;

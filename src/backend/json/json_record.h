@@ -44,23 +44,23 @@ class ZubenoBaseModel {
 
 /// Declares a record's members from (type, name) pairs in wire order, with their reading and
 /// writing. A member's JSON name is its own, so no two can have the same.
-#define ZUBENO_MEMBERS(...)                                                      \
-  ZUBENO_FOR_EACH(ZUBENO_DECLARE_MEMBER, __VA_ARGS__)                            \
-  void ReadMembers(const JsonObject& object, JsonStrategy strategy) override {   \
-    ZUBENO_FOR_EACH(ZUBENO_READ_MEMBER, __VA_ARGS__)                             \
-  }                                                                              \
-  void WriteMembers(JsonObject& object, JsonStrategy strategy) const override {  \
-    ZUBENO_FOR_EACH(ZUBENO_WRITE_MEMBER, __VA_ARGS__)                            \
-  }                                                                              \
+#define ZUBENO_MEMBERS(...)                                                     \
+  ZUBENO_FOR_EACH(ZUBENO_DECLARE_MEMBER, __VA_ARGS__)                           \
+  void ReadMembers(const JsonObject& object, JsonStrategy strategy) override {  \
+    ZUBENO_FOR_EACH(ZUBENO_READ_MEMBER, __VA_ARGS__)                            \
+  }                                                                             \
+  void WriteMembers(JsonObject& object, JsonStrategy strategy) const override { \
+    ZUBENO_FOR_EACH(ZUBENO_WRITE_MEMBER, __VA_ARGS__)                           \
+  }                                                                             \
   static_assert(true, "takes the semicolon")
 
 /// Declares an enumeration numbered from 0, and the names by which it is written and read.
-#define ZUBENO_ENUM(Name, ...)                                                             \
-  enum class Name { __VA_ARGS__ };                                                         \
-  inline std::span<const std::string_view> MemberNames(Name) {                             \
+#define ZUBENO_ENUM(Name, ...)                                                                \
+  enum class Name { __VA_ARGS__ };                                                            \
+  inline std::span<const std::string_view> MemberNames(Name) {                                \
     static constexpr std::string_view kNames[] = {ZUBENO_FOR_EACH(ZUBENO_NAME, __VA_ARGS__)}; \
-    return kNames;                                                                         \
-  }                                                                                        \
+    return kNames;                                                                            \
+  }                                                                                           \
   static_assert(true, "takes the semicolon")
 
 #define ZUBENO_NAME(name) #name,
@@ -73,11 +73,13 @@ class ZubenoBaseModel {
 
 // Applies a macro to each argument. A macro cannot call itself, so each step leaves the next one
 // unexpanded for a later scan; the nested scans are enough for some 40 arguments.
-#define ZUBENO_FOR_EACH(macro, ...) ZUBENO_SCAN_MORE(ZUBENO_SCAN_MORE(ZUBENO_STEP(macro, __VA_ARGS__)))
+#define ZUBENO_FOR_EACH(macro, ...) \
+  ZUBENO_SCAN_MORE(ZUBENO_SCAN_MORE(ZUBENO_STEP(macro, __VA_ARGS__)))
 #define ZUBENO_STEP(macro, first, ...) \
   macro(first) __VA_OPT__(ZUBENO_NEXT_STEP ZUBENO_PARENTHESES(macro, __VA_ARGS__))
 #define ZUBENO_NEXT_STEP() ZUBENO_STEP
 #define ZUBENO_PARENTHESES ()
-#define ZUBENO_SCAN_MORE(...) ZUBENO_SCAN_4(ZUBENO_SCAN_4(ZUBENO_SCAN_4(ZUBENO_SCAN_4(__VA_ARGS__))))
+#define ZUBENO_SCAN_MORE(...) \
+  ZUBENO_SCAN_4(ZUBENO_SCAN_4(ZUBENO_SCAN_4(ZUBENO_SCAN_4(__VA_ARGS__))))
 #define ZUBENO_SCAN_4(...) ZUBENO_SCAN(ZUBENO_SCAN(ZUBENO_SCAN(ZUBENO_SCAN(__VA_ARGS__))))
 #define ZUBENO_SCAN(...) __VA_ARGS__

@@ -30,8 +30,7 @@ class JsonValue {
   JsonValue() = default;
   JsonValue(std::same_as<bool> auto value) : value_(value) {}
   template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  JsonValue(T value) : value_(static_cast<std::uint64_t>(value)) {
+  requires(!std::same_as<T, bool>) JsonValue(T value) : value_(static_cast<std::uint64_t>(value)) {
     if (std::cmp_less(value, 0)) value_ = static_cast<std::int64_t>(value);
   }
   JsonValue(double value) : value_(value) {}

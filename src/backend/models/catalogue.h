@@ -14,7 +14,8 @@ struct OpenRecord : Base {
   void WriteMembers(JsonObject& object, JsonStrategy) const override { object = members; }
 };
 
-#define ZUBENO_OPEN_RECORD(Name, Base) struct Name : OpenRecord<Base> {};
+#define ZUBENO_OPEN_RECORD(Name, Base) \
+  struct Name : OpenRecord<Base> {};
 #include "backend/models/catalogue.inc"
 #undef ZUBENO_OPEN_RECORD
 

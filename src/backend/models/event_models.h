@@ -6,7 +6,8 @@
 namespace backend {
 
 struct WriteClientPlayerEventRequest : ZubenoRequestCommon {
-  ZUBENO_MEMBERS((Map<JsonValue>, Body), (Map<std::string>, CustomTags), (Text, EventName), (Nullable<DateTime>, Timestamp));
+  ZUBENO_MEMBERS((Map<JsonValue>, Body), (Map<std::string>, CustomTags), (Text, EventName),
+                 (Nullable<DateTime>, Timestamp));
 };
 
 struct WriteEventResponse : ZubenoResultCommon {
@@ -14,7 +15,10 @@ struct WriteEventResponse : ZubenoResultCommon {
 };
 
 struct EventContents : ZubenoBaseModel {
-  ZUBENO_MEMBERS((Map<std::string>, CustomTags), (Nullable<EntityKey>, Entity), (Text, EventNamespace), (Text, Name), (Text, OriginalId), (Nullable<DateTime>, OriginalTimestamp), (JsonValue, Payload), (Text, PayloadJSON));
+  ZUBENO_MEMBERS((Map<std::string>, CustomTags), (Nullable<EntityKey>, Entity),
+                 (Text, EventNamespace), (Text, Name), (Text, OriginalId),
+                 (Nullable<DateTime>, OriginalTimestamp), (JsonValue, Payload),
+                 (Text, PayloadJSON));
 };
 
 struct WriteEventsRequest : ZubenoRequestCommon {
@@ -26,7 +30,8 @@ struct WriteEventsResponse : ZubenoResultCommon {
 };
 
 struct TelemetryKeyDetails : ZubenoBaseModel {
-  ZUBENO_MEMBERS((DateTime, CreateTime), (bool, IsActive), (Text, KeyValue), (DateTime, LastUpdateTime), (Text, Name));
+  ZUBENO_MEMBERS((DateTime, CreateTime), (bool, IsActive), (Text, KeyValue),
+                 (DateTime, LastUpdateTime), (Text, Name));
 };
 
 struct CreateTelemetryKeyRequest : ZubenoRequestCommon {
@@ -62,7 +67,8 @@ struct ListTelemetryKeysResponse : ZubenoResultCommon {
 };
 
 struct SetTelemetryKeyActiveRequest : ZubenoRequestCommon {
-  ZUBENO_MEMBERS((bool, Active), (Map<std::string>, CustomTags), (Nullable<EntityKey>, Entity), (Text, KeyName));
+  ZUBENO_MEMBERS((bool, Active), (Map<std::string>, CustomTags), (Nullable<EntityKey>, Entity),
+                 (Text, KeyName));
 };
 
 struct SetTelemetryKeyActiveResponse : ZubenoResultCommon {

@@ -1,0 +1,154 @@
+#include <cmath>
+
+#include "backend/api/events_api.h"
+#include "backend/client_fixture.h"
+
+namespace backend {
+namespace {
+
+using namespace std::string_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Key;
+using testing::Not;
+using testing::Throws;
+
+auto IsRefusedWith(ZubenoExceptionCode code) {
+  return Throws<ZubenoException>(testing::Field(&ZubenoException::Code, code));
+}
+
+TEST_OVER_BOTH_TRANSPORTS(PipelineTest);
+
+TEST_P(PipelineTest, MisuseIsThrownBeforeAnythingIsSent) {
+  const auto write = [&] { client_->Api().WritePlayerEvent({}, {}); };
+  EXPECT_THAT(write, IsRefusedWith(ZubenoExceptionCode::NotLoggedIn));
+  EXPECT_THAT([&] { ZubenoEventsInstanceAPI(client_->Http(), nullptr); },
+              IsRefusedWith(ZubenoExceptionCode::AuthContextRequired));
+
+  client_->Settings().staticPlayer->ClientSessionTicket = "ticket-1234";
+  ZubenoEventsInstanceAPI events(client_->Http(), client_->Settings().staticPlayer);
+  EXPECT_THAT([&] { events.WriteEvents({}, {}); }, IsRefusedWith(ZubenoExceptionCode::NotLoggedIn));
+  EXPECT_THAT([&] { events.WriteTelemetryEventsWithTelemetryKey({}, {}); },
+              IsRefusedWith(ZubenoExceptionCode::NotLoggedIn));
+  Settings().TitleId = "";
+  EXPECT_THAT(write, IsRefusedWith(ZubenoExceptionCode::TitleNotSet));
+  EXPECT_FALSE(client_->Http().IsInitialized());
+}
+
+TEST_P(PipelineTest, EveryFailedLoginEndsInItsErrorCallback) {
+  server_->On(kLoginPath, {R"({"code":200,"data":{"UserId":"U1","SessionTicket":""}})"});
+  EXPECT_THAT(LogIn().errors.at(0).ErrorMessage, HasSubstr("no session ticket"));
+
+  server_->On(kLoginPath, {LoginReply(R"("LastLoginTime":"yesterday",)")});
+  client_->Log().Error(LogIn().errors.at(0).GenerateErrorReport());
+  EXPECT_THAT(LogText(), HasSubstr(R"("SessionTicket":"***")"));
+
+  Settings().ProductionApiHost = "";
+  EXPECT_EQ(LogIn().errors.at(0).ErrorMessage, "Service 'user' not found in ServiceEndpoints.");
+
+  server_->On("/ip", {"busy", 503});
+  const ZubenoError lookup = LogIn().errors.at(0);
+  EXPECT_EQ(lookup.GenerateErrorReport(), ": Failed to get client IP: HTTP status 503");
+  EXPECT_EQ(lookup.Error, ZubenoErrorCode::ConnectionError);
+
+  EXPECT_EQ(server_->Seen(kLoginPath).size(), 2u);
+  EXPECT_FALSE(client_->Api().IsClientLoggedIn());
+}
+
+TEST_P(PipelineTest, OnlyAnAddressIsSentAsTheClientsAddress) {
+  const std::pair<std::string, bool> cases[] = {{"2001:db8::1", true},
+                                                {"", false},
+                                                {"<html>", false},
+                                                {"1.2.3.4\r\nX-Evil: 1", false},
+                                                {"1.2.3.4\0junk"s, false}};
+  for (const auto& [body, isSent] : cases) {
+    server_->On("/ip", {body});
+    EXPECT_EQ(LogIn({{"x-client-ip", "mine"}}).results.size(), 1u);
+    const auto headers = server_->Seen(kLoginPath).back().headers;
+    EXPECT_EQ(headers.contains("X-Client-IP"), isSent) << body;
+    EXPECT_FALSE(headers.contains("x-client-ip"));
+  }
+}
+
+TEST_P(PipelineTest, HeadersAreRankedAndChecked) {
+  LogIn();
+  client_->Http().GlobalHeaderInjection = {{"X-Both", "global"}, {"X-Global", "global"}};
+  WriteEvent({{"X-Both", "caller"},
+              {"x-zubenosdk", "caller"},
+              {"content-type", "text/plain"},
+              {"X-Split", "a\r\nX-Evil: 1"},
+              {"X-Nul", "a\0b"s},
+              {"X-Empty", ""}});
+  const auto headers = server_->Seen(kEventPath).at(0).headers;
+  EXPECT_EQ(headers.at("X-Both"), "caller");
+  EXPECT_EQ(headers.at("X-Global"), "global");
+  EXPECT_EQ(headers.at("Content-Type"), "application/json");
+  for (const char* name : {"x-zubenosdk", "content-type", "X-Split", "X-Evil", "X-Nul"}) {
+    EXPECT_THAT(headers, Not(Contains(Key(name))));
+  }
+  EXPECT_EQ(LogText().find("Null header: X-Empty = ") == std::string::npos, IsWorker());
+}
+
+TEST_P(PipelineTest, CredentialsGoOnlyWhereTheyBelong) {
+  const Heard<LoginResult> login = LogIn();
+  EXPECT_EQ(login.results.at(0).AuthenticationContext->EntityId, "E1");
+  EXPECT_THAT(*login.results[0].ToJson(), HasSubstr(R"("AuthenticationContext":null,"Request":{)"));
+
+  const Reply<WriteEventResponse> reused{.extraHeaders = {{"X-Mine", "1"}}};
+  WriteClientPlayerEventRequest request;
+  request.AuthenticationContext = std::make_shared<ZubenoAuthenticationContext>();
+  request.AuthenticationContext->ClientSessionTicket = "other-ticket";
+  client_->Api().WritePlayerEvent(request, reused);
+  Drain();
+  const SeenRequest event = server_->Seen(kEventPath).at(0);
+  EXPECT_EQ(event.headers.at("X-Authorization"), "other-ticket");
+  EXPECT_THAT(event.body, Not(HasSubstr("other-ticket")));
+
+  // An operation that names no service goes to that of the call before it.
+  ZubenoEventsInstanceAPI(client_->Http(), client_->Settings().staticPlayer)
+      .ListTelemetryKeys({}, {.extraHeaders = reused.extraHeaders});
+  Drain();
+  const SeenRequest list = server_->Seen("/log/Event/ListTelemetryKeys").at(0);
+  EXPECT_EQ(list.headers.at("X-EntityToken"), "token-1234");
+  EXPECT_THAT(list.headers, Not(Contains(Key("X-Authorization"))));
+}
+
+TEST_P(PipelineTest, ListenersAndCallbacksThatThrowStopNothing) {
+  LogIn();
+  std::vector<std::string> steps;
+  const auto fail = [&](const char* step) {
+    steps.push_back(step);
+    throw std::runtime_error("thrown on purpose");
+  };
+  const engine::Connection events =
+      client_->Http().ApiProcessingEventHandler.Connect([&](const ApiProcessingEventArgs& event) {
+        fail(event.EventType == ApiProcessingEventType::Pre ? "pre" : "post");
+      });
+  const engine::Connection errors = client_->Http().ApiProcessingErrorEventHandler.Connect(
+      [&](const auto&, const auto&) { fail("error event"); });
+
+  for (const char* reply : {R"({"code":200,"data":{}})", R"({"code":500})"}) {
+    server_->On(kEventPath, {reply});
+    client_->Api().WritePlayerEvent(
+        {}, {[&](const auto&) { fail("result"); }, [&](const auto&) { fail("error"); }});
+    Drain();
+  }
+  EXPECT_THAT(steps, ElementsAre("pre", "post", "result", "pre", "error event", "error"));
+  EXPECT_THAT(LogText(), HasSubstr("thrown on purpose"));
+}
+
+TEST_P(PipelineTest, ARequestThatCannotBeWrittenFailsUnsent) {
+  LogIn();
+  WriteClientPlayerEventRequest request;
+  request.Body = JsonObject{{"ratio", std::nan("")}};
+  Heard<WriteEventResponse> heard;
+  client_->Api().WritePlayerEvent(request, heard.Callbacks());
+  Drain();
+  EXPECT_EQ(heard.errors.size(), 1u);
+  EXPECT_THAT(server_->Seen(kEventPath), IsEmpty());
+}
+
+}  // namespace
+}  // namespace backend
