@@ -28,7 +28,8 @@ TEST_F(SdlDevices, APressIsPlacedInTheGamesPixelsOnADenseWideWindow) {
   EXPECT_EQ(viewport.area, (PixelRect{550, 0, 900, 1200}));
   EXPECT_EQ(Viewport::Fit(2000, 1200, std::nullopt).area.width, 2000);
 
-  SDL_Event event{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 300, .y = 9}};
+  SDL_Event event{
+      .button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 300, .y = 9}};
   EXPECT_EQ(std::get<engine::PointerChanged>(TranslateInput(event, viewport).value()).pixel,
             (engine::Vec2{50, 18}));
 
@@ -87,16 +88,15 @@ TEST_F(SdlDevices, WithoutAnAudioDeviceNothingPlays) {
 TEST_F(SdlDevices, APulseRumblesAControllerPluggedInLater) {
   SdlHaptics haptics;
   int strength = 0;
-  const SDL_VirtualJoystickDesc controller{
-      .version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION,
-      .type = SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-      .naxes = SDL_CONTROLLER_AXIS_MAX,
-      .nbuttons = SDL_CONTROLLER_BUTTON_MAX,
-      .userdata = &strength,
-      .Rumble = [](void* seen, Uint16 low, Uint16 high) {
-        *static_cast<int*>(seen) = low + high;
-        return 0;
-      }};
+  const SDL_VirtualJoystickDesc controller{.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION,
+                                           .type = SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                           .naxes = SDL_CONTROLLER_AXIS_MAX,
+                                           .nbuttons = SDL_CONTROLLER_BUTTON_MAX,
+                                           .userdata = &strength,
+                                           .Rumble = [](void* seen, Uint16 low, Uint16 high) {
+                                             *static_cast<int*>(seen) = low + high;
+                                             return 0;
+                                           }};
   const int device = SDL_JoystickAttachVirtualEx(&controller);
   haptics.Pulse(engine::TypeTaptic::Light);
   const int light = strength;
