@@ -4,6 +4,9 @@
 #include "events/packages_sale/packages_sale_controller.h"
 #include "events/piggy_bank/piggy_bank_controller.h"
 #include "events/profile/profile_controller.h"
+#include "events/treasure_chain/endless_treasure_controller.h"
+#include "events/treasure_island/treasure_island_event_controller.h"
+#include "events/win_streak/win_streak_controller.h"
 
 namespace events {
 
@@ -16,6 +19,9 @@ struct Events {
   PackagesSaleController packagesSale;
   PiggyBankController piggyBank;
   ProfileController profile;
+  TreasureIslandEventController treasureIsland;
+  WinStreakController winStreak;
+  EndlessTreasureController treasureChain;
 };
 
 }  // namespace events

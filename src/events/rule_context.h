@@ -10,6 +10,7 @@ class WallClock;
 namespace player {
 class GameResourceData;
 class LivesAccount;
+struct Reward;
 }  // namespace player
 
 namespace events {
@@ -23,5 +24,8 @@ struct RuleContext {
   player::GameResourceData& wallet;
   player::LivesAccount& lives;
 };
+
+/// Pays a reward that the player has claimed, after which a win may lead home to the next one.
+void PayClaim(const RuleContext& context, const player::Reward& reward);
 
 }  // namespace events

@@ -133,11 +133,7 @@ bool BlockPassController::CheckHaveItemCanClaim() const {
 }
 
 void BlockPassController::Grant(PassTrack track, int row) {
-  const player::Reward& reward = PassReward(track, row).reward;
-  engine::Log("{} : {} : {} : {}", reward.coins, reward.boosters[0], reward.boosters[1],
-              reward.boosters[2]);
-  context_.preferences.SetInt(CONSTANT::ClaimedRewardAfterNotice, 1);
-  player::Pay(reward, context_.wallet, context_.lives);
+  PayClaim(context_, PassReward(track, row).reward);
 }
 
 engine::LocalTime BlockPassController::GetNextResetTime() const {
