@@ -19,6 +19,7 @@ using engine::Vec2;
 constexpr float kPanelMargin = 40;
 constexpr float kPanelHead = 90;
 constexpr float kPanelLip = 24;
+constexpr float kCloseButtonRoom = 100;
 
 /// `textArea` is the part of the plate that the text may take, as shares of its size.
 Plate AddPlate(Node& parent, const std::string& picture, Vec2 at, Vec2 size, std::string_view text,
@@ -149,7 +150,7 @@ Panel AddPanel(Node& parent, const PanelLook& look) {
   Node& strip = frame.AddChild().Dock(engine::anchor::kBottom, footer - kPanelLip).At(0, kPanelLip);
 
   const Plate title = AddTitle(frame, look.title, look.titleTone, {0, -14},
-                               {std::min(look.size.x - 4 * kPanelMargin, 700.0f), 156});
+                               {std::min(look.size.x - 2 * kCloseButtonRoom, 700.0f), 156});
   title.node.Anchor(engine::anchor::kTop).SetActive(!look.title.empty());
   return {frame, paper, strip, title.text};
 }

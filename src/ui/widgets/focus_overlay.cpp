@@ -29,11 +29,11 @@ FocusOverlay::FocusOverlay(Node& node) : Component(node.Fill()), frame_(node.Add
     panel = &node.Spawn<engine::Backdrop>(kShade).GetNode();
     panel->blocksPresses = true;
   }
-  // The frame rounds off the opening's corners.
-  frame_.Add<engine::Image>("theme/focus_frame");
+  frame_.Add<engine::Image>("theme/focus_corners", kShade);
+  frame_.AddChild().Fill(engine::Insets::All(-kMargin / 2)).Add<engine::Image>("theme/focus_frame");
   frame_.BringToFront();
-  Node& hand = AddIcon(frame_, "icon/arrow", {0, 100}, 130).GetNode();
-  Bob(hand.Anchor(engine::anchor::kTop).Rotate(-90), 16, 0.9f);
+  Node& arrow = AddIcon(frame_, "icon/arrow", {0, 100}, 130).GetNode();
+  Bob(arrow.Anchor(engine::anchor::kTop).Rotate(-90), 16, 0.9f);
   node.SetActive(false);
 }
 
@@ -57,7 +57,7 @@ void FocusOverlay::LateUpdate() {
   Cover(*panels_[1], {all.min, {all.max.x, open.min.y}});
   Cover(*panels_[2], {{all.min.x, open.min.y}, {open.min.x, open.max.y}});
   Cover(*panels_[3], {{open.max.x, open.min.y}, {all.max.x, open.max.y}});
-  Cover(frame_, open.Grown(kMargin / 2));
+  Cover(frame_, open);
 }
 
 FocusOverlaySprite::FocusOverlaySprite(Node& node) : Graphic(node) { color = kShade; }
