@@ -43,7 +43,7 @@ void LivesAccount::UseLife() {
 }
 
 void LivesAccount::AddLife(int amountAdd) {
-  if (IsFull()) return;
+  if (IsFull()) return Announce();
   SetLifesCount(std::clamp(engine::SaturatingAdd(LifesCount(), amountAdd), 0, MaxLifes()));
 }
 

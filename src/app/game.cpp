@@ -1,0 +1,109 @@
+#include "app/game.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "screens/common/popup_message.h"
+#include "screens/home/home_controller.h"
+#include "screens/loading/loading_screen_ui.h"
+#include "screens/loading/scene_controller.h"
+#include "ui/sound_controller.h"
+
+namespace app {
+namespace {
+
+using engine::Node;
+namespace CONSTANT = player::CONSTANT;
+
+constexpr std::string_view kFirstTimePlayGameKey = "FirstTimePlayGame";
+
+/// What is absent or of another kind than `fallback` reads as that.
+template <class T>
+T Setting(const nlohmann::json& settings, const char* key, T fallback) {
+  const auto found = settings.find(key);
+  const bool isUsable = found != settings.end() && found->type() == nlohmann::json(fallback).type();
+  return isUsable ? found->get<T>() : fallback;
+}
+
+// Failures count within one run only.
+engine::Preferences& ResetFailCounters(engine::Preferences& preferences) {
+  preferences.SetInt(CONSTANT::CountFailLevel, 0);
+  preferences.SetInt(CONSTANT::CountFailLevelForPackageSale, 0);
+  return preferences;
+}
+
+}  // namespace
+
+Game::Game(engine::Stage& stage, const engine::Device& device, const GameSetup& setup)
+    : device_(device),
+      random_(setup.seed),
+      levels_(device.assets),
+      wallet_(device.preferences),
+      lives_(device.preferences, device.clock),
+      soundNode_(stage.Root()),
+      ui_{stage,
+          soundNode_->Add<ui::SoundController>(device.audio, device.haptics, device.preferences),
+          {}},
+      services_(device, stage.GetScheduler(), random_, wallet_, setup.providers,
+                services::ReadSettings(setup.settings)),
+      // The last run's failures must not start a sale.
+      events_({ResetFailCounters(device.preferences), device.clock, random_, stage.GetScheduler(),
+               wallet_, lives_}),
+      context_{.ui = ui_,
+               .preferences = device.preferences,
+               .clock = device.clock,
+               .wallet = wallet_,
+               .lives = lives_,
+               .levels = levels_,
+               .services = services_,
+               .events = events_,
+               .privacyPolicyUrl = Setting(setup.settings, "privacyPolicyUrl", std::string()),
+               .isHack = Setting(setup.settings, "IsHack", false)},
+      root_(stage.Root()),
+      scope_(stage.GetScheduler()) {
+  // Whatever the platform has put on the stage, such as a store's sheet, stays in front.
+  root_->SendToBack();
+  if (setup.levelJson) levels_.ServeForEveryLevel(*setup.levelJson);
+  scope_.Start(UpdateLifeTimer());
+  LoadSceneWhenStart();
+
+  auto& message = root_->Spawn<screens::PopupMessage>(ui_);
+  scope_.Listen(device.events.problemReported,
+                [&message](const std::string& problem) { message.Tell(problem); });
+}
+
+void Game::LoadSceneWhenStart() {
+  auto& scenes = root_->AddChild().Fill().Add<engine::Scenes>();
+  scenes.Register("Home", [this](Node& scene) {
+    context_.home = home_ = &scene.Spawn<screens::HomeController>(context_);
+  });
+
+  auto& loadingScreen = root_->Spawn<screens::LoadingScreenUI>();
+  auto& loader = root_->Add<screens::SceneController>(scenes, &loadingScreen);
+  scope_.Listen(loader.loadingDone, [this] { OnLoadingDone(); });
+  loader.LoadSceneAdditive("Home", /*showLoadingScreen=*/true);
+  loader.LoadSceneAdditive("Gameplay", /*showLoadingScreen=*/true);
+}
+
+void Game::OnLoadingDone() {
+  isLoaded_ = true;
+  ResetFailCounters(device_.preferences);
+  if (context_.gameplay) context_.gameplay->SwitchToDifferentScene();
+  home_->SwitchToSceneHome(/*isCheck=*/false);
+
+  // A new player goes straight into the first level.
+  if (device_.preferences.GetInt(kFirstTimePlayGameKey) == 0) {
+    home_->OnButtonPlay();
+    device_.preferences.SetInt(kFirstTimePlayGameKey, 1);
+    engine::Log("First time!");
+  }
+}
+
+engine::Routine Game::UpdateLifeTimer() {
+  while (true) {
+    lives_.Tick();
+    co_await engine::Seconds(1);
+  }
+}
+
+}  // namespace app

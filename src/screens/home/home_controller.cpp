@@ -1,0 +1,139 @@
+#include "screens/home/home_controller.h"
+
+#include "engine/device/preferences.h"
+#include "player/lives_account.h"
+#include "screens/common/coin_display.h"
+#include "screens/common/landscape.h"
+#include "screens/home/menu_bottom_controller.h"
+#include "screens/home/tab_home_controller.h"
+#include "screens/lives/lives_display.h"
+#include "screens/settings/tab_setting_controller.h"
+#include "services/services.h"
+#include "ui/notice.h"
+#include "ui/sound_controller.h"
+#include "ui/theme/motion.h"
+#include "ui/widgets/shining.h"
+
+namespace screens {
+namespace {
+
+using engine::Node;
+namespace anchor = engine::anchor;
+
+constexpr float kProfileSide = 144;
+
+Node& AddTabLayer(Node& screen) {
+  AddLandscape(screen);
+  return screen.AddChild().Fill();
+}
+
+}  // namespace
+
+HomeController::HomeController(Node& node, Context& context)
+    : Component(node.Fill()),
+      context_(context),
+      tabs_(AddTabLayer(node)),
+      menu_(node.Spawn<MenuBottomController>(context.ui, tabs_)),
+      header_(node.AddChild().Dock(anchor::kTop, kHeaderHeight)),
+      popups_(node.AddChild().Fill()),
+      coinEffect_(node.Spawn<CoinEffect>(context)),
+      notice_(node.Spawn<ui::Notice>()),
+      profileSlot_(
+          header_.AddChild().Anchor(anchor::kLeft).At(104, -4).Size(kProfileSide, kProfileSide)),
+      coins_(header_.AddChild().Anchor(anchor::kRight).At(-245, 0).Add<CoinDisplay>(context)),
+      tabHome_(menu_.ScreenOf(Tab::Home).Add<TabHomeController>(context)),
+      popupBuyLife_(popups_.Spawn<PopupBuyLifeControl>(context, static_cast<BuyLifeHost&>(*this),
+                                                       /*isPopupInGameplay=*/false)) {
+  context.preferences.AddInt(services::kCountSessionPlayKey, 1);
+
+  coins_.MakeButton("Coins").OnClick([this] { OpenShop(); });
+  auto& lives = header_.AddChild()
+                    .Anchor(anchor::kRight)
+                    .At(-675, 0)
+                    .Size(LivesDisplay::kSize)
+                    .Add<ui::ZBButton>(context.ui, "Lives");
+  lives.Face().Spawn<LivesDisplay>(context);
+  lives.OnClick([this] { popupBuyLife_.Show(); });
+  AddPlayButton();
+  AddSettingsTab();
+
+  Listen(context.lives.changed, [this] { OnLivesChanged(); });
+  SwitchToDifferentScene();
+}
+
+void HomeController::SwitchToSceneHome(bool isCheck) {
+  CheckAnimButtonPlay();
+  menu_.JumpTo(Tab::Home);
+  tabHome_.SetUpTabHome();
+  GetNode().SetActive(true);
+
+  if (isCheck) tabHome_.CheckActiveFirstPopupPacksIAP();
+  if (context_.services.offers.IsStruggling()) {
+    tabHome_.CheckActivePopupPacksIAP();
+    context_.preferences.SetInt(player::CONSTANT::CountFailLevel, 0);
+  }
+}
+
+void HomeController::SwitchToDifferentScene() {
+  coinEffect_.SwitchAllOff();
+  GetNode().SetActive(false);
+}
+
+void HomeController::OnButtonPlay() {
+  context_.ui.sound.PlayDefaultButtonSound();
+  if (context_.lives.CanPlay()) {
+    GoToGameplay();
+  } else {
+    popupBuyLife_.Show();
+    popupBuyLife_.isClickButtonPlayRecently = true;
+  }
+}
+
+void HomeController::GoToGameplay() {
+  if (!context_.gameplay) return;
+  context_.ui.sound.OnTaptic(engine::TypeTaptic::Medium);
+  context_.gameplay->SwitchToSceneGameplay();
+  SwitchToDifferentScene();
+  context_.gameplay->LoadLevelGame();
+}
+
+void HomeController::SetTextGoldWithEffectInHome(int rateGoldPerSecond) {
+  coinEffect_.Play(coins_, rateGoldPerSecond);
+}
+
+void HomeController::ShowPopupRewardCoin(int /*amountCoin*/) {}
+
+void HomeController::ShowPopupNoti(std::string_view content) { notice_.ShowPopupNoti(content); }
+
+void HomeController::OpenShop() { menu_.OnPressButtonBottom(Tab::Shop, /*haveSound=*/true); }
+
+void HomeController::AddPlayButton() {
+  ui::ThemeButton& play =
+      ui::AddButton(tabHome_.GetNode(), context_.ui,
+                    {.name = "Play", .at = {0, 338}, .size = {530, 176}, .label = "PLAY"});
+  play.GetNode().Anchor(anchor::kBottom);
+  play.Label().SetFontSize(100);
+  play.OnClick([this] { OnButtonPlay(); });
+  playAnimations_ = {&ui::Pulse(play.GetNode()), &play.Ground().GetNode().Add<ui::Shining>()};
+}
+
+void HomeController::AddSettingsTab() {
+  auto& settings = menu_.ScreenOf(Tab::Settings).Add<TabSettingController>(context_);
+  Listen(menu_.sliding, [&settings](Tab tab) {
+    if (tab == Tab::Settings) settings.SetUp();
+  });
+}
+
+// Lives also change during a level. The row can wait for the arrival home; the buttons cannot,
+// since a win wipes the count of failures that unlocks some of them.
+void HomeController::OnLivesChanged() {
+  CheckAnimButtonPlay();
+  tabHome_.CheckActiveButtonAndEventsTabHome();
+}
+
+void HomeController::CheckAnimButtonPlay() {
+  for (engine::Component* animation : playAnimations_)
+    animation->SetEnabled(context_.lives.CanPlay());
+}
+
+}  // namespace screens

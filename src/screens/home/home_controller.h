@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/scene/animator.h"
+#include "events/host.h"
+#include "screens/context.h"
+#include "screens/lives/popup_buy_life_control.h"
+#include "screens/navigation.h"
+
+namespace ui {
+class Notice;
+}
+
+namespace screens {
+
+class CoinDisplay;
+class CoinEffect;
+class MenuBottomController;
+class TabHomeController;
+
+/// The home screen: its header, three tabs and popups, and the way into a level. It starts switched
+/// off.
+class HomeController final : public engine::Component,
+                             public HomeScreen,
+                             public events::Host,
+                             private BuyLifeHost {
+ public:
+  /// How far the header reaches down over the tabs.
+  static constexpr float kHeaderHeight = 190;
+
+  HomeController(engine::Node& node, Context& context);
+
+  void SwitchToSceneHome(bool isCheck) override;
+  void SwitchToDifferentScene();
+  void OnButtonPlay() override;
+  void GoToGameplay();
+
+  void SetTextCoinHome() override {}
+  void SetTextGoldWithEffectInHome(int rateGoldPerSecond) override;
+  void ShowPopupRewardCoin(int amountCoin) override;
+  void ShowPopupNoti(std::string_view content) override;
+
+  TabHomeController& TabHome() const { return tabHome_; }
+  MenuBottomController& Menu() const { return menu_; }
+
+ private:
+  void OpenShop() override;
+  void PlayWithNewLives() override { GoToGameplay(); }
+
+  void AddPlayButton();
+  void AddSettingsTab();
+  void OnLivesChanged();
+  void CheckAnimButtonPlay();
+
+  Context& context_;
+  // The layers, from the back to the front.
+  engine::Node& tabs_;
+  MenuBottomController& menu_;
+  engine::Node& header_;
+  engine::Node& popups_;
+  CoinEffect& coinEffect_;
+  ui::Notice& notice_;
+
+  engine::Node& profileSlot_;
+  CoinDisplay& coins_;
+  TabHomeController& tabHome_;
+  PopupBuyLifeControl& popupBuyLife_;
+  /// They run only while a level can be started.
+  std::vector<engine::Component*> playAnimations_;
+};
+
+}  // namespace screens

@@ -1,0 +1,51 @@
+#include "screens/settings/tab_setting_controller.h"
+
+#include "screens/navigation.h"
+#include "services/services.h"
+#include "ui/theme/buttons.h"
+#include "ui/theme/motion.h"
+
+namespace screens {
+namespace {
+
+using engine::Node;
+
+void AddPeekingFruit(Node& parent) {
+  ui::Bob(ui::AddIcon(parent, "fruit/body_lemon", {-205, 560}, 200).GetNode(), 8, 2.4f, 0.3f);
+  ui::Bob(ui::AddIcon(parent, "fruit/body_blueberry", {205, 565}, 195).GetNode(), 8, 2.4f, 0.6f);
+  ui::Bob(ui::AddIcon(parent, "fruit/happy_orange", {0, 595}, 250).GetNode(), 8);
+}
+
+void OnButtonPrivacyPolicy(Context& context) {
+  if (!context.services.browser.OpenUrl(context.privacyPolicyUrl)) {
+    context.home->ShowPopupNoti("The page could not be opened");
+  }
+}
+
+}  // namespace
+
+TabSettingController::TabSettingController(Node& node, Context& context) : Component(node) {
+  AddPeekingFruit(node);
+  const ui::Panel panel =
+      ui::AddPanel(node, {.at = {0, -40}, .size = {880, 1000}, .title = "Settings", .footer = 250});
+  switches_ = &panel.paper.Spawn<SoundSwitches>(context.ui);
+
+  ui::AddButton(panel.footer, context.ui,
+                {.name = "PrivacyPolicy",
+                 .size = {620, 140},
+                 .label = "Privacy Policy",
+                 .icon = "home/shield"})
+      .OnClick([&context] { OnButtonPrivacyPolicy(context); });
+
+  // Only a port to a store that restores purchases on request has a use for this button.
+  ui::AddButton(node, context.ui,
+                {.name = "RestorePurchase",
+                 .at = {0, -650},
+                 .size = {620, 130},
+                 .label = "Restore Purchases"})
+      .OnClick([&context] { context.services.purchases.RestorePurchases(); })
+      .GetNode()
+      .SetActive(false);
+}
+
+}  // namespace screens
