@@ -27,9 +27,13 @@ class PlayedGame : public GameSurroundings, public playtest::Driver {
   using StoredValues = engine::Preferences::Values;
 
   explicit PlayedGame(engine::Vec2 windowSize = {540, 960})
-      : Driver({.start = [this](platform::Runtime& runtime, const playtest::Options& options) {
-                 return std::make_unique<Run>(runtime, app::GameSetup{providers.All(), runtime.GetStorage().LoadSettings(), options.seed, levelJson});
-               }},
+      : Driver({.start =
+                    [this](platform::Runtime& runtime, const playtest::Options& options) {
+                      return std::make_unique<Run>(
+                          runtime,
+                          app::GameSetup{providers.All(), runtime.GetStorage().LoadSettings(),
+                                         options.seed, levelJson});
+                    }},
                {.dataDir = dataFolder.Path(), .windowSize = windowSize}) {}
 
   /// Starts as a player who has played before and is on that level, and waits for the home screen.

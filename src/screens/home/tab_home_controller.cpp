@@ -27,10 +27,10 @@ constexpr float kColumnInset = 112;
 constexpr int kSupplyPackMovesAt = 30;
 
 constexpr Stroller kCast[] = {
-    {0, {-372, 440}, 220, 0.9f},
-    {2, {-232, 418}, 150, 0.8f},
-    {5, {366, 440}, 230, 0.4f},
-    {3, {232, 410}, 158, 0.3f},
+    {0, {-385, 455}, 220, 0.9f},
+    {2, {-240, 445}, 150, 0.8f},
+    {5, {380, 455}, 230, 0.4f},
+    {3, {240, 442}, 158, 0.3f},
 };
 
 LevelRow& AddMeadow(Node& tab, const level::LevelLibrary& levels) {
