@@ -17,6 +17,10 @@ if(QUENDRIX_SANITIZERS)
   add_compile_options(-fsanitize=${QUENDRIX_SANITIZERS} -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${QUENDRIX_SANITIZERS})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # Clang 14 cannot compile a coroutine with this check.
+    add_compile_options(-fno-sanitize=function)
+  endif()
 endif()
 
 # Both only make the build quicker, so neither is required.

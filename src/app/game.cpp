@@ -40,6 +40,8 @@ Game::Game(engine::Stage& stage, const engine::Device& device, const GameSetup& 
       levels_(device.assets),
       wallet_(device.preferences),
       lives_(device.preferences, device.clock),
+      backend_(stage.GetScheduler(), device, setup.settings, setup.system),
+      serverController_(backend_.Client()),
       soundNode_(stage.Root()),
       ui_{stage,
           soundNode_->Add<ui::SoundController>(device.audio, device.haptics, device.preferences),

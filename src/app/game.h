@@ -6,6 +6,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "app/backend_link.h"
+#include "backend/game/server_controller.h"
 #include "engine/device/device.h"
 #include "engine/scene/owned_node.h"
 #include "events/events.h"
@@ -31,6 +33,8 @@ struct GameSetup {
   std::uint64_t seed = 0;
   /// The plain JSON text of a level that is served for whichever level is loaded.
   std::optional<std::string> levelJson;
+  /// For the backend's device report.
+  engine::SystemInfo system;
 };
 
 /// One run of the game: owns every rule, service and screen, and joins them. It shows the loading
@@ -60,6 +64,8 @@ class Game {
   level::LevelLibrary levels_;
   player::GameResourceData wallet_;
   player::LivesAccount lives_;
+  BackendLink backend_;
+  backend::ZubenoServerController serverController_;
   engine::OwnedNode soundNode_;
   ui::Context ui_;
   services::Services services_;

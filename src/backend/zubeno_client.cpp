@@ -13,7 +13,13 @@ ZubenoClient::ZubenoClient(const ClientDevice& device, engine::SystemInfo system
       deviceUtil_(http_, device.clock, system_, gatherer_, log_),
       onFocus_(device.appEvents.focusChanged.Connect(
           [this](bool isFocused) { deviceUtil_.OnApplicationFocus(isFocused); })),
-      onQuit_(device.appEvents.quitting.Connect([this] { OnApplicationQuit(); })) {
+      onPause_(device.appEvents.pauseChanged.Connect([this](bool isPaused) {
+        if (isPaused) LetCallsLeave();
+      })),
+      onQuit_(device.appEvents.quitting.Connect([this] {
+        deviceUtil_.OnApplicationQuit();
+        LetCallsLeave();
+      })) {
   log_.AddSecret(deviceId_);
 }
 
@@ -30,10 +36,10 @@ void ZubenoClient::InitializeLogger(std::unique_ptr<LogUploader> uploader) {
                                            gatherer_.GenerateReport());
 }
 
-// No frame follows, so the last batch gets a moment of its own to leave the device.
-void ZubenoClient::OnApplicationQuit() {
+// No frame follows a pause or the end, so the last batch gets a moment of its own to leave the
+// device.
+void ZubenoClient::LetCallsLeave() {
   using namespace std::chrono_literals;
-  deviceUtil_.OnApplicationQuit();
   const auto deadline = std::chrono::steady_clock::now() + 500ms;
   while (http_.GetPendingMessages() > 0 && std::chrono::steady_clock::now() < deadline) {
     http_.Update();

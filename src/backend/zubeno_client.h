@@ -40,7 +40,7 @@ class ZubenoClient {
   void InitializeLogger(std::unique_ptr<LogUploader> uploader = {});
 
  private:
-  void OnApplicationQuit();
+  void LetCallsLeave();
 
   const engine::SystemInfo system_;
   const std::string deviceId_;
@@ -52,6 +52,7 @@ class ZubenoClient {
   ZubenoDeviceUtil deviceUtil_;
   std::unique_ptr<ZubenoLogger> logger_;
   engine::Connection onFocus_;
+  engine::Connection onPause_;
   engine::Connection onQuit_;
 };
 

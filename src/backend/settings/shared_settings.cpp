@@ -8,15 +8,16 @@ namespace backend {
 
 std::vector<std::string> ReadSharedSettings(std::string_view json, ZubenoSharedSettings& settings) {
   const std::optional<JsonValue> file = TryDeserializeObject(json);
-  if (!file || !file->As<JsonObject>()) return {"The settings are not a JSON object"};
+  if (!file || !file->As<JsonObject>()) return {"The settings are not a JSON object."};
   JsonObject section;
   if (!TryReadMember(*file->As<JsonObject>(), "backend", section)) {
-    return {"The setting \"backend\" is not an object"};
+    return {"The setting \"backend\" is not an object."};
   }
 
   std::vector<std::string> problems;
   const auto refuse = [&](std::string_view name) {
-    problems.push_back(fmt::format("The backend setting \"{}\" has an unusable value", name));
+    problems.push_back(
+        fmt::format("The backend setting \"{}\" has an unusable value and is ignored.", name));
   };
   const auto read = [&](std::string_view name, auto& field) {
     if (!TryReadMember(section, name, field)) refuse(name);
