@@ -132,6 +132,12 @@ bool BlockPassController::CheckHaveItemCanClaim() const {
   return false;
 }
 
+bool BlockPassController::TakeFirstOpening() {
+  if (context_.preferences.GetInt(CONSTANT::FirstOpenBlockPass) != 0) return false;
+  context_.preferences.SetInt(CONSTANT::FirstOpenBlockPass, 1);
+  return true;
+}
+
 void BlockPassController::Grant(PassTrack track, int row) {
   PayClaim(context_, PassReward(track, row).reward);
 }

@@ -70,6 +70,9 @@ class BlockPassController final : private player::BonusCase {
   bool Claim(PassTrack track, int row);
   bool CheckHaveItemCanClaim() const;
 
+  /// True only the first time that the player ever opens the pass.
+  bool TakeFirstOpening();
+
   engine::LocalTime GetNextResetTime() const;
   /// Until the next season starts.
   engine::Ticks RemainingTime() const;
