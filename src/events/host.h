@@ -11,8 +11,6 @@ class Host {
 
   /// The play action: starts the current level, or offers lives to a player who has none.
   virtual void OnButtonPlay() = 0;
-  /// Brings the header's coin text up to date.
-  virtual void SetTextCoinHome() = 0;
   /// Flying coins and a count-up, for coins that are already in the wallet.
   virtual void SetTextGoldWithEffectInHome(int rateGoldPerSecond) = 0;
   /// The reward popup, with coins that are already in the wallet.

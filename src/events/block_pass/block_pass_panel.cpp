@@ -135,11 +135,6 @@ void BlockPassPanel::OpenBlockPass() {
   if (pass_.TakeFirstOpening()) tutorial_->SetActive(true);
 }
 
-void BlockPassPanel::CloseBlockPass() {
-  GetNode().SetActive(false);
-  closed.Emit();
-}
-
 void BlockPassPanel::SetUpUIBlockPass() {
   if (!GetNode().IsActive()) return;
   const bool hasTicket = pass_.IsBuyGoldenTicket();
@@ -210,7 +205,6 @@ engine::Routine BlockPassPanel::AnimClaimRewards(int tiers) {
   autoClaim_ = {};
   SetUpUIBlockPass();
   if (tiers > 0) Start(ScrollTo(0, kRewindSeconds));
-  if (!GetNode().IsActive()) closed.Emit();
 }
 
 engine::Routine BlockPassPanel::ScrollTo(int row, float seconds) {

@@ -24,12 +24,11 @@ class BlockPassPanel final : public engine::Component {
 
   /// In front of its siblings, at the tier last reached.
   void OpenBlockPass();
-  void CloseBlockPass();
+  void CloseBlockPass() { GetNode().SetActive(false); }
   /// Walks down the ended season's `tiers`, paying whatever is owed; it goes on if the panel closes.
   void StartAnimClaimRewards(int tiers);
 
   engine::Signal<> ticketWanted;
-  engine::Signal<> closed;
 
  private:
   void BuildHeader();

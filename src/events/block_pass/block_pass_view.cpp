@@ -23,7 +23,6 @@ BlockPassView::BlockPassView(engine::Node& node, const ViewContext& context,
   button_.isSilent = true;  // The panel sounds.
   Listen(button_.clicked, [this] { panel_.OpenBlockPass(); });
   Listen(panel_.ticketWanted, [this] { popupBuyGoldenTicket_.Show(); });
-  Listen(panel_.closed, [this] { host_.SetTextCoinHome(); });
   Listen(popupRewardEnd_.claimed, [this](const SeasonEnd& end) { OnSeasonEndClaimed(end); });
   Listen(pass.changed, [this] { Refresh(); });
   Listen(pass.ticked, [this] { Refresh(); });

@@ -15,6 +15,7 @@ class ProgressBar final : public engine::Component {
   /// From the present fill.
   void FillTo(float share, float seconds, engine::Action done = {});
 
+  void SetTone(Tone tone) { fill_.SetPicture(Toned("theme/bar_fill", tone)); }
   void SetText(std::string_view text) { label_.SetText(text); }
   engine::Text& Label() const { return label_; }
 
