@@ -9,7 +9,8 @@
 namespace events {
 
 EventViews::EventViews(const ViewContext& context, Events& events)
-    : blockPass(context.popups.Spawn<BlockPassView>(context, events.blockPass, events.profile.User())),
+    : blockPass(
+          context.popups.Spawn<BlockPassView>(context, events.blockPass, events.profile.User())),
       packagesSale(context.popups.Spawn<PackagesSalePopup>(context, events.packagesSale)),
       piggyBank(context.popups.Spawn<PiggyBankPopup>(context, events.piggyBank)),
       profile(context.popups.Spawn<ProfilePopup>(context, events.profile)) {}

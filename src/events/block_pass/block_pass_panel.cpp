@@ -67,8 +67,9 @@ void BlockPassPanel::BuildList() {
   bonusCase_ = &content.Spawn<BonusCaseBlockPass>();
   content.Add<engine::Layout>(engine::LayoutSettings{}).Arrange();
 
-  window.AddChild().Dock(anchor::kTop, 36).Add<Backdrop>(ui::kNight.WithAlpha(0.45f),
-                                                         ui::kNight.WithAlpha(0));
+  window.AddChild()
+      .Dock(anchor::kTop, 36)
+      .Add<Backdrop>(ui::kNight.WithAlpha(0.45f), ui::kNight.WithAlpha(0));
 }
 
 void BlockPassPanel::BindItem(PassTrack track, int row) {
@@ -111,7 +112,8 @@ void BlockPassPanel::BuildProgress() {
   completeMark_ = &ui::AddIcon(medal.node, "icon/check", {0, 4}, 70).GetNode();
 
   ui::AddRibbon(band, "Free", Tone::Blue, {-kColumnOffset, -58}, {420, 104});
-  goldenHeading_ = &ui::AddRibbon(band, "Golden", Tone::Gold, {kColumnOffset, -58}, {420, 104}).node;
+  goldenHeading_ =
+      &ui::AddRibbon(band, "Golden", Tone::Gold, {kColumnOffset, -58}, {420, 104}).node;
   ui::ThemeButton& activate = ui::AddButton(band, context_,
                                             {.name = "PassActivate",
                                              .at = {kColumnOffset, -56},

@@ -25,7 +25,8 @@ class BlockPassPanel final : public engine::Component {
   /// In front of its siblings, at the tier last reached.
   void OpenBlockPass();
   void CloseBlockPass() { GetNode().SetActive(false); }
-  /// Walks down the ended season's `tiers`, paying whatever is owed; it goes on if the panel closes.
+  /// Walks down the ended season's `tiers`, paying whatever is owed; it goes on if the panel
+  /// closes.
   void StartAnimClaimRewards(int tiers);
 
   engine::Signal<> ticketWanted;

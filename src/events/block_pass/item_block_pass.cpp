@@ -40,7 +40,9 @@ std::string CoinPicture(int coins) {
 }
 
 engine::Backdrop& AddTrack(Node& row) {
-  row.AddChild().Size(kTrackWidth + 14, ItemScrollBlockPass::kHeight).Add<engine::Backdrop>(ui::kInk);
+  row.AddChild()
+      .Size(kTrackWidth + 14, ItemScrollBlockPass::kHeight)
+      .Add<engine::Backdrop>(ui::kInk);
   return row.AddChild()
       .Size(kTrackWidth, ItemScrollBlockPass::kHeight)
       .Add<engine::Backdrop>(engine::kWhite);
@@ -57,7 +59,8 @@ std::vector<ui::RewardItem> PassItemsOf(const player::Reward& reward) {
     }
   }
   if (reward.freePlayMinutes > 0) {
-    items.push_back({std::string(ui::kFreePlayPicture), fmt::format("{}M", reward.freePlayMinutes)});
+    items.push_back(
+        {std::string(ui::kFreePlayPicture), fmt::format("{}M", reward.freePlayMinutes)});
   }
   return items;
 }

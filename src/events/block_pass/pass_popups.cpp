@@ -25,7 +25,8 @@ void AddBenefit(Node& paper, float y, std::string_view picture, std::string_view
 std::string_view MessageOf(const SeasonEnd& end) {
   if (end.keepsTicket) return "You filled the Bonus Case! The new Golden Ticket is yours.";
   if (end.coins > 0) return "Your bonus stars have turned into coins. A new season begins!";
-  if (end.oldStateBlockPass > 0) return "Any rewards you left behind are yours. A new season begins!";
+  if (end.oldStateBlockPass > 0)
+    return "Any rewards you left behind are yours. A new season begins!";
   return "A new season begins, with a whole track of fresh rewards!";
 }
 
@@ -47,7 +48,8 @@ PopupBuyGoldenTicket::PopupBuyGoldenTicket(Node& node, const ViewContext& contex
                          LivesAccount::kMaxLifes + LivesAccount::kGoldenTicketLifes,
                          LivesAccount::kMaxLifes, LivesAccount::kGoldenTicketLifes));
   AddBenefit(panel.paper, -300, "pass/bonus_case", "Earn bonus coins after the last tier");
-  ui::AddText(panel.paper, "Lasts until the season ends", ui::LabelStyle(42, ui::kCocoa), {0, -436});
+  ui::AddText(panel.paper, "Lasts until the season ends", ui::LabelStyle(42, ui::kCocoa),
+              {0, -436});
 
   panel.footer.Spawn<ui::ItemPurchase>(
       context.ui, context.purchases, ui::ButtonLook{.name = "GoldenTicketBuy", .size = {460, 150}},
@@ -67,7 +69,8 @@ PopupRewardEndBlockPass::PopupRewardEndBlockPass(Node& node, ui::Context& contex
   ui::AddSparkles(panel.paper, kPrizesAt, {600, 320});
   message_ = &ui::AddText(panel.paper, "", ui::BodyStyle(), {0, -220}, {700, 170});
 
-  ui::AddButton(panel.footer, context, {.name = "SeasonEndClaim", .size = {400, 150}, .label = "Claim"})
+  ui::AddButton(panel.footer, context,
+                {.name = "SeasonEndClaim", .size = {400, 150}, .label = "Claim"})
       .OnClick([this] {
         Hide();
         claimed.Emit(end_);

@@ -48,8 +48,8 @@ PiggyBankPopup::PiggyBankPopup(Node& node, const ViewContext& context, PiggyBank
   message_ = &ui::AddText(panel.paper, "", ui::BodyStyle(), {0, -345}, {700, 190});
 
   constexpr Vec2 kButtonSize{460, 150};
-  ui::ThemeButton& play = ui::AddButton(panel.footer, context.ui,
-                                        {.name = "PiggyPlay", .size = kButtonSize, .label = "Play"});
+  ui::ThemeButton& play = ui::AddButton(
+      panel.footer, context.ui, {.name = "PiggyPlay", .size = kButtonSize, .label = "Play"});
   play.OnClick([this, &host = context.host] {
     Hide();
     host.OnButtonPlay();
@@ -107,9 +107,10 @@ void PiggyBankPopup::UpdateUIPiggyBank() {
   itemPurchase_->GetNode().SetActive(isFull);
   itemPurchase_->SetId(ProductIdOf(bank_));
   message_->SetText(
-      isFull ? fmt::format("The piggy is full! Buy it to take home all {} coins.", target)
-             : fmt::format("Every win drops {} coins into the piggy. Once it is full, you can buy it!",
-                           PiggyBankController::kCoinsPerWin));
+      isFull
+          ? fmt::format("The piggy is full! Buy it to take home all {} coins.", target)
+          : fmt::format("Every win drops {} coins into the piggy. Once it is full, you can buy it!",
+                        PiggyBankController::kCoinsPerWin));
 }
 
 }  // namespace events

@@ -1,6 +1,8 @@
 #include "screens/home/home_controller.h"
 
 #include "engine/device/preferences.h"
+#include "events/packages_sale/packages_sale_popup.h"
+#include "events/piggy_bank/piggy_bank_popup.h"
 #include "player/lives_account.h"
 #include "screens/common/coin_display.h"
 #include "screens/common/landscape.h"
@@ -42,6 +44,9 @@ HomeController::HomeController(Node& node, Context& context)
           header_.AddChild().Anchor(anchor::kLeft).At(104, -4).Size(kProfileSide, kProfileSide)),
       coins_(header_.AddChild().Anchor(anchor::kRight).At(-245, 0).Add<CoinDisplay>(context)),
       tabHome_(menu_.ScreenOf(Tab::Home).Add<TabHomeController>(context)),
+      eventViews_({context.ui, context.services.purchases, *this, tabHome_.LeftButtons(),
+                   tabHome_.RightButtons(), profileSlot_, popups_},
+                  context.events),
       popupBuyLife_(popups_.Spawn<PopupBuyLifeControl>(context, static_cast<BuyLifeHost&>(*this),
                                                        /*isPopupInGameplay=*/false)) {
   context.preferences.AddInt(services::kCountSessionPlayKey, 1);
@@ -56,6 +61,7 @@ HomeController::HomeController(Node& node, Context& context)
   lives.OnClick([this] { popupBuyLife_.Show(); });
   AddPlayButton();
   AddSettingsTab();
+  ConnectEvents();
 
   Listen(context.lives.changed, [this] { OnLivesChanged(); });
   SwitchToDifferentScene();
@@ -122,6 +128,12 @@ void HomeController::AddSettingsTab() {
   Listen(menu_.sliding, [&settings](Tab tab) {
     if (tab == Tab::Settings) settings.SetUp();
   });
+}
+
+void HomeController::ConnectEvents() {
+  Listen(tabHome_.refreshing, [this] { eventViews_.Refresh(); });
+  tabHome_.SetOfferPopup(Offer::PackagesSale, eventViews_.packagesSale);
+  tabHome_.SetOfferPopup(Offer::PiggyBank, eventViews_.piggyBank);
 }
 
 // Lives also change during a level. The row can wait for the arrival home; the buttons cannot,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/animator.h"
+#include "events/event_views.h"
 #include "events/host.h"
 #include "screens/context.h"
 #include "screens/lives/popup_buy_life_control.h"
@@ -34,7 +35,6 @@ class HomeController final : public engine::Component,
   void OnButtonPlay() override;
   void GoToGameplay();
 
-  void SetTextCoinHome() override {}
   void SetTextGoldWithEffectInHome(int rateGoldPerSecond) override;
   void ShowPopupRewardCoin(int amountCoin) override;
   void ShowPopupNoti(std::string_view content) override;
@@ -48,6 +48,7 @@ class HomeController final : public engine::Component,
 
   void AddPlayButton();
   void AddSettingsTab();
+  void ConnectEvents();
   void OnLivesChanged();
   void CheckAnimButtonPlay();
 
@@ -63,6 +64,7 @@ class HomeController final : public engine::Component,
   engine::Node& profileSlot_;
   CoinDisplay& coins_;
   TabHomeController& tabHome_;
+  events::EventViews eventViews_;
   PopupBuyLifeControl& popupBuyLife_;
   /// They run only while a level can be started.
   std::vector<engine::Component*> playAnimations_;
