@@ -1,89 +1,10 @@
 #pragma once
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
-#include "app/game.h"
-#include "platform/runtime.h"
-#include "platform/storage/storage.h"
-#include "playtest/driver.h"
-#include "support/fake_providers.h"
-#include "support/temp_folder.h"
+#include "support/played_game.h"
 
 namespace support {
-
-/// What must be there before the driver, and outlive it.
-struct GameSurroundings {
-  TempFolder dataFolder;
-  /// The phone's services: `providers.adNetwork.Finish()`, `providers.store.Pay(id)`.
-  FakeProviders providers;
-  /// Where set, served for whichever level is loaded from the next start on.
-  std::optional<std::string> levelJson;
-};
-
-/// The real application on a data folder of its own, played by presses: see `playtest::Driver`.
-class PlayedGame : public GameSurroundings, public playtest::Driver {
- public:
-  using StoredValues = engine::Preferences::Values;
-
-  explicit PlayedGame(engine::Vec2 windowSize = {540, 960})
-      : Driver({.start =
-                    [this](platform::Runtime& runtime, const playtest::Options& options) {
-                      return std::make_unique<Run>(
-                          runtime,
-                          app::GameSetup{providers.All(), runtime.GetStorage().LoadSettings(),
-                                         options.seed, levelJson});
-                    }},
-               {.dataDir = dataFolder.Path(), .windowSize = windowSize}) {}
-
-  /// Starts as a player who has played before and is on that level, and waits for the home screen.
-  void StartAtHome(int level, const StoredValues& stored = {}) {
-    Preferences().SetInt("FirstTimePlayGame", 1);
-    Preferences().SetInt("CurrentLevel", level);
-    for (const auto& [key, value] : stored) Preferences().Set(key, value);
-    WaitForLoading();
-  }
-
-  /// The same, then presses the play button.
-  void StartInLevel(int level, const StoredValues& stored = {}) {
-    StartAtHome(level, stored);
-    Tap("Play");
-  }
-
-  /// Quits, lets so many seconds pass, and starts again on the same data folder.
-  void Relaunch(double secondsAway = 0) {
-    Restart();
-    Skip(secondsAway);
-    WaitForLoading();
-  }
-
-  void WaitForLoading() {
-    if (!WaitUntil([this] { return Game().IsLoaded(); })) throw playtest::Error("loading hangs");
-    Wait(kTransitionSeconds);
-  }
-
-  /// Presses a button, and waits until a popup or tab has opened or closed.
-  void Tap(std::string_view button) {
-    Press(button);
-    Wait(kTransitionSeconds);
-  }
-
-  int Stored(std::string_view key, int fallback = 0) { return Preferences().GetInt(key, fallback); }
-
-  /// Both end with the run: ask again after a `Relaunch`.
-  app::Game& Game() { return static_cast<Run&>(GetProgram()).game; }
-  screens::Context& Context() { return Game().Context(); }
-
- private:
-  static constexpr double kTransitionSeconds = 0.35;
-
-  struct Run : playtest::Program {
-    Run(platform::Runtime& runtime, const app::GameSetup& setup)
-        : game(runtime.GetStage(), runtime.GetDevice(), setup) {}
-
-    app::Game game;
-  };
-};
 
 class GameFixture : public testing::Test, public PlayedGame {};
 

@@ -37,16 +37,11 @@ struct Plant {
 };
 
 constexpr Plant kPlants[] = {
-    {"home/tree_orange", {-265, 700}, 0.85f},
-    {"home/tree_lemon", {265, 660}, 0.7f},
-    {"home/tree_strawberry", {-630, 580}, 1.15f},
-    {"home/tree_orange", {635, 575}, 1.2f},
-    {"home/flower", {-440, 270}, 1},
-    {"home/flower", {-365, 225}, 0.75f},
-    {"home/flower", {420, 240}, 0.95f},
-    {"home/flower", {490, 320}, 0.7f},
-    {"home/flower", {-630, 330}, 0.9f},
-    {"home/flower", {640, 260}, 1},
+    {"home/tree_orange", {-265, 700}, 0.85f}, {"home/tree_lemon", {265, 660}, 0.7f},
+    {"home/tree_strawberry", {-645, 580}, 1}, {"home/tree_orange", {645, 575}, 1},
+    {"home/flower", {-440, 270}, 1},          {"home/flower", {-365, 225}, 0.75f},
+    {"home/flower", {420, 240}, 0.95f},       {"home/flower", {490, 320}, 0.7f},
+    {"home/flower", {-630, 330}, 0.9f},       {"home/flower", {640, 260}, 1},
 };
 
 void AddCloud(Node& sky, const Cloud& cloud) {

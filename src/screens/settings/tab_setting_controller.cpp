@@ -1,5 +1,6 @@
 #include "screens/settings/tab_setting_controller.h"
 
+#include "screens/common/landscape.h"
 #include "screens/navigation.h"
 #include "services/services.h"
 #include "ui/theme/buttons.h"
@@ -10,7 +11,11 @@ namespace {
 
 using engine::Node;
 
-void AddPeekingFruit(Node& parent) {
+void AddCast(Node& parent) {
+  AddStroller(parent, {6, {-260, 235}, 150, 0.7f});
+  AddStroller(parent, {0, {-110, 225}, 170, 0.6f});
+  AddStroller(parent, {3, {150, 235}, 160, 0.2f});
+  // These three peek over the panel.
   ui::Bob(ui::AddIcon(parent, "fruit/body_lemon", {-205, 560}, 200).GetNode(), 8, 2.4f, 0.3f);
   ui::Bob(ui::AddIcon(parent, "fruit/body_blueberry", {205, 565}, 195).GetNode(), 8, 2.4f, 0.6f);
   ui::Bob(ui::AddIcon(parent, "fruit/happy_orange", {0, 595}, 250).GetNode(), 8);
@@ -25,7 +30,7 @@ void OnButtonPrivacyPolicy(Context& context) {
 }  // namespace
 
 TabSettingController::TabSettingController(Node& node, Context& context) : Component(node) {
-  AddPeekingFruit(node);
+  AddCast(node);
   const ui::Panel panel =
       ui::AddPanel(node, {.at = {0, -40}, .size = {880, 1000}, .title = "Settings", .footer = 250});
   switches_ = &panel.paper.Spawn<SoundSwitches>(context.ui);
