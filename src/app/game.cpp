@@ -67,6 +67,10 @@ Game::Game(engine::Stage& stage, const engine::Device& device, const GameSetup& 
   root_->SendToBack();
   if (setup.levelJson) levels_.ServeForEveryLevel(*setup.levelJson);
   scope_.Start(UpdateLifeTimer());
+  scope_.Listen(services_.purchases.purchaseReported, [this](const std::string& productId,
+                                                             const std::string& positionBuy) {
+    serverController_.OnLogCurrentStateUser(productId, positionBuy, StateForBackend());
+  });
   LoadSceneWhenStart();
 
   auto& message = root_->Spawn<screens::PopupMessage>(ui_);
@@ -99,6 +103,19 @@ void Game::OnLoadingDone() {
     device_.preferences.SetInt(kFirstTimePlayGameKey, 1);
     engine::Log("First time!");
   }
+}
+
+backend::PlayerState Game::StateForBackend() const {
+  using player::Booster;
+  return {.level = wallet_.Currentlevel(),
+          .coin = wallet_.Coin(),
+          .boosterAddQueuePlace = wallet_.CountBooster(Booster::AddQueuePlace),
+          .boosterGetHumanAroundHole = wallet_.CountBooster(Booster::GetHumanAroundHole),
+          .boosterGetHumanSameColor = wallet_.CountBooster(Booster::GetHumanSameColor),
+          .loseStreak = device_.preferences.GetInt(CONSTANT::LogLoseStreak),
+          .winStreak = device_.preferences.GetInt(CONSTANT::LogWinStreak),
+          .treasureIslandStep = events_.treasureIsland.CurrentStep(),
+          .currentWinStreak = events_.winStreak.NumberCurrentWinStreak()};
 }
 
 engine::Routine Game::UpdateLifeTimer() {

@@ -56,6 +56,7 @@ class Game {
  private:
   void LoadSceneWhenStart();
   void OnLoadingDone();
+  backend::PlayerState StateForBackend() const;
   engine::Routine UpdateLifeTimer();
 
   // Each member may refer to those above it.

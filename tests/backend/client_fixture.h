@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 
-#include "backend/loopback_server.h"
 #include "backend/zubeno_client.h"
 #include "engine/device/preferences.h"
 #include "platform/net/curl_http.h"
+#include "support/loopback_server.h"
 
 namespace backend {
+
+using support::Answer;
+using support::LoopbackServer;
+using support::SeenRequest;
 
 /// The real HTTP client, with a say in each request.
 class WatchedHttp final : public engine::Http {

@@ -109,12 +109,12 @@ TEST_P(TransportTest, GzipIsDecodedWheneverItWasAskedFor) {
   if (IsWorker()) return;
 
   // The login's reply was plain, which must not switch the decoding off.
-  const std::string packed = Gzip(kEventReply);
+  const std::string packed = support::Gzip(kEventReply);
   server_->On(kEventPath, {packed});
   EXPECT_EQ(WriteEvent().results.at(0).EventId, "7");
   server_->On(kEventPath, {packed.substr(0, packed.size() - 9)});
   EXPECT_THAT(WriteEvent().errors.at(0).ErrorMessage, HasSubstr("damaged"));
-  server_->On(kEventPath, {Gzip(std::string(9 << 20, ' ') + kEventReply)});
+  server_->On(kEventPath, {support::Gzip(std::string(9 << 20, ' ') + kEventReply)});
   EXPECT_THAT(WriteEvent().errors.at(0).ErrorMessage, HasSubstr("too large"));
 }
 
@@ -156,7 +156,7 @@ TEST_P(TransportTest, CertificateAndHostNameAreAlwaysVerified) {
 
   for (const auto& [subject, isTrusted, isAccepted] : cases) {
     const support::TempFolder folder;
-    const TestCertificate certificate(folder.Path(), subject);
+    const support::TestCertificate certificate(folder.Path(), subject);
     const LoopbackServer server(&certificate);
     Settings().ProductionApiHost = server.Url();
     http_.real = platform::MakeCurlHttp(isTrusted ? certificate.certificateFile : "");

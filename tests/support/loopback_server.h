@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace backend {
+namespace support {
 
 struct SeenRequest {
   std::string method;
@@ -51,4 +51,4 @@ class LoopbackServer {
 
 std::string Gzip(std::string text);
 
-}  // namespace backend
+}  // namespace support

@@ -1,4 +1,4 @@
-#include "backend/loopback_server.h"
+#include "support/loopback_server.h"
 
 #include <future>
 #include <mutex>
@@ -11,7 +11,7 @@
 #include <openssl/x509v3.h>
 #include <zlib.h>
 
-namespace backend {
+namespace support {
 
 TestCertificate::TestCertificate(const std::string& folder, const std::string& subject)
     : certificateFile(folder + "/certificate.pem"), keyFile(folder + "/key.pem") {
@@ -132,4 +132,4 @@ std::string Gzip(std::string text) {
   return packed;
 }
 
-}  // namespace backend
+}  // namespace support
