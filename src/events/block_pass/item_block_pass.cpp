@@ -19,11 +19,16 @@ constexpr Vec2 kCardCorner{166, 84};
 constexpr float kTrackWidth = 26;
 constexpr Color kOutLineGrey = Color::Hex(0x2c90b0);
 constexpr Color kOutLineGold = Color::Hex(0xd03a35);
-/// On a card whose tier is still ahead.
-constexpr Color kShade = Color::Hex(0xc4c0dc);
 
 std::string NameOf(std::string_view part, PassTrack track, int row) {
   return fmt::format("Pass{}{}{}", part, track == PassTrack::Free ? "Free" : "Golden", row + 1);
+}
+
+/// Cream while its reward waits for the player, and green once that is claimed.
+std::string CardPicture(PassTrack track, ClaimState state) {
+  if (state == ClaimState::Claimed) return "pass/card_idle_green";
+  return ui::Toned(state == ClaimState::CantClaim ? "pass/card_idle" : "pass/card",
+                   track == PassTrack::Free ? Tone::Blue : Tone::Gold);
 }
 
 /// Chests grow richer along the season.
@@ -67,13 +72,10 @@ std::vector<ui::RewardItem> PassItemsOf(const player::Reward& reward) {
 
 ItemBlockPass::ItemBlockPass(Node& node, ui::Context& context, PassTrack track, int row)
     : Component(node.At(track == PassTrack::Free ? -kCardOffset : kCardOffset, 0)),
+      track_(track),
       btnItem_(node.AddChild().Size(kCardSize).Add<ui::ZBButton>(context, NameOf("", track, row))),
-      card_(ui::AddImage(btnItem_.Face(),
-                         ui::Toned("pass/card", track == PassTrack::Free ? Tone::Blue : Tone::Gold),
-                         {}, kCardSize)),
+      card_(ui::AddImage(btnItem_.Face(), "", {}, kCardSize)),
       glow_(ui::AddSparkles(btnItem_.Face(), {}, kCardSize)),
-      prize_(PassReward(track, row).itemBox ? AddChest(context, track, row)
-                                            : AddReward(PassReward(track, row).reward)),
       btnClaim_(ui::AddButton(node, context,
                               {.name = NameOf("Claim", track, row),
                                .at = {0, -102},
@@ -81,6 +83,11 @@ ItemBlockPass::ItemBlockPass(Node& node, ui::Context& context, PassTrack track, 
                                .label = "Claim"})),
       lock_(ui::AddIcon(node, "icon/lock", kCardCorner, 92).GetNode()),
       tick_(ui::AddBadge(node, "", Tone::Green, kCardCorner, 88).node) {
+  if (const DataRewardItemBlockPass& item = PassReward(track, row); item.itemBox) {
+    AddChest(context, row);
+  } else {
+    AddReward(item.reward);
+  }
   ui::AddIcon(tick_, "icon/check", {}, 54);
   ui::Pulse(btnClaim_.GetNode());
   btnItem_.isSilent = btnClaim_.isSilent = true;
@@ -99,25 +106,22 @@ void ItemBlockPass::SetState(ClaimState state) {
   glow_.SetActive(state == ClaimState::CanClaim);
   lock_.SetActive(state == ClaimState::Locked);
   tick_.SetActive(state == ClaimState::Claimed);
-  card_.color = state == ClaimState::CantClaim ? kShade : engine::kWhite;
-  prize_.opacity = state == ClaimState::Claimed ? 0.45f : 1;
+  card_.SetPicture(CardPicture(track_, state));
 }
 
-Node& ItemBlockPass::AddChest(ui::Context& context, PassTrack track, int row) {
+void ItemBlockPass::AddChest(ui::Context& context, int row) {
   Node& chest = btnItem_.Face().AddChild().At(0, 30).Size(170, 160);
-  auto& button = chest.Add<ui::ZBButton>(context, NameOf("Chest", track, row));
-  ui::AddIcon(button.Face(), ChestPicture(track, row), {}, 196);
+  auto& button = chest.Add<ui::ZBButton>(context, NameOf("Chest", track_, row));
+  ui::AddIcon(button.Face(), ChestPicture(track_, row), {}, 184);
   ui::AddIcon(ui::AddBadge(button.Face(), "", Tone::Blue, {82, -34}, 52).node, "icon/info", {}, 30);
   button.OnClick([this] { chestPressed.Emit(); });
-  return chest;
 }
 
-Node& ItemBlockPass::AddReward(const player::Reward& reward) {
+void ItemBlockPass::AddReward(const player::Reward& reward) {
   const ui::RewardItem item = PassItemsOf(reward).at(0);
   Node& face = btnItem_.Face().AddChild().At(0, 12);
   ui::AddIcon(face, item.picture, {-80, 2}, 136);
   ui::AddText(face, item.amount, ui::NumberStyle(72), {76, 0}, {164, 100});
-  return face;
 }
 
 ItemScrollBlockPass::ItemScrollBlockPass(Node& node, ui::Context& context, int row)

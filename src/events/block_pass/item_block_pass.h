@@ -26,13 +26,13 @@ class ItemBlockPass final : public engine::Component {
   engine::Signal<> chestPressed;
 
  private:
-  engine::Node& AddChest(ui::Context& context, PassTrack track, int row);
-  engine::Node& AddReward(const player::Reward& reward);
+  void AddChest(ui::Context& context, int row);
+  void AddReward(const player::Reward& reward);
 
+  PassTrack track_;
   ui::ZBButton& btnItem_;
   engine::Image& card_;
   engine::Node& glow_;
-  engine::Node& prize_;
   ui::ThemeButton& btnClaim_;
   engine::Node& lock_;
   engine::Node& tick_;

@@ -16,9 +16,9 @@ using engine::Vec2;
 using ui::Tone;
 
 constexpr float kCountdownSeconds = 0.25f;
-constexpr Vec2 kPanelSize{940, 1400};
+constexpr Vec2 kPanelSize{940, 1350};
 /// On the lower edge of the illustration.
-constexpr Vec2 kCountdownAt{0, 40};
+constexpr Vec2 kCountdownAt{0, 58};
 
 struct PackageLook {
   Tone tone;
@@ -37,7 +37,7 @@ constexpr std::array<PackageLook, PackagesSaleController::kPackages> kLooks{{
 std::string EmblemOf(int package) { return fmt::format("sale/emblem_{}", package); }
 
 void AddIllustration(Node& paper, int package) {
-  Node& stage = ui::AddImage(paper, fmt::format("sale/stage_{}", package), {0, 222}).GetNode();
+  Node& stage = ui::AddImage(paper, fmt::format("sale/stage_{}", package), {0, 240}).GetNode();
   ui::AddRays(stage, {0, 20}, 480);
   ui::AddIcon(stage, kLooks[package].left, {-240, -100}, 270);
   ui::AddIcon(stage, kLooks[package].right, {240, -105}, 250);
@@ -76,10 +76,10 @@ Node& PackagesSalePopup::AddPackage(const ViewContext& context, int package) {
   ui::AddCloseButton(panel.frame, context.ui, "SaleClose").OnClick([this] { Hide(); });
 
   AddIllustration(panel.paper, package);
-  ui::AddIcon(panel.paper, ui::kCoinPicture, {-190, -165}, 140);
+  ui::AddIcon(panel.paper, ui::kCoinPicture, {-190, -150}, 140);
   ui::AddText(panel.paper, std::to_string(product.grant.coins), ui::TitleStyle(124, Tone::Gold),
-              {80, -160}, {390, 0});
-  panel.paper.Spawn<ui::RewardRow>(Vec2{0, -385}, Vec2{820, 200}, true).Show(ui::ExtrasOf(product));
+              {80, -145}, {390, 0});
+  panel.paper.Spawn<ui::RewardRow>(Vec2{0, -375}, Vec2{820, 200}, true).Show(ui::ExtrasOf(product));
 
   panel.footer.Spawn<ui::ItemPurchase>(context.ui, context.purchases,
                                        ui::ButtonLook{.name = "SaleBuy", .size = {460, 150}},

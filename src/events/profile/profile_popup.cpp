@@ -62,6 +62,8 @@ void ProfilePopup::BuildNameField(Node& paper) {
   ui::AddIcon(field, "icon/pencil", {200, 0}, 76);
   inputName_ = &field.Add<engine::InputField>(label);
   inputName_->replacesOnFocus = true;
+  // The label shrinks to fit a name of any length.
+  inputName_->maxCharacters = std::u32string::npos;
   Listen(inputName_->editEnded, [this](const std::string& name) { profile_.Rename(name); });
 }
 
