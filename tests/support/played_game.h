@@ -52,7 +52,8 @@ class PlayedGame : public GameSurroundings, public playtest::Driver {
   /// Quits, lets so many seconds pass, and starts again on the same data folder.
   void Relaunch(double secondsAway = 0) {
     Restart();
-    Skip(secondsAway);
+    // Not `Skip`, which would start the game first.
+    Clock().Advance(std::chrono::round<engine::Ticks>(std::chrono::duration<double>(secondsAway)));
     WaitForLoading();
   }
 
