@@ -91,10 +91,14 @@ std::optional<Reading> Parse(const std::string& text, DateForm form) {
 
 }  // namespace
 
-std::optional<UtcTime> StoredDates::GetUtc(std::string_view key, DateForm form) const {
-  const std::optional<Reading> reading = Parse(preferences_.GetString(key), form);
+std::optional<UtcTime> ParseUtc(const std::string& text, DateForm form) {
+  const std::optional<Reading> reading = Parse(text, form);
   if (!reading) return std::nullopt;
   return reading->time;
+}
+
+std::optional<UtcTime> StoredDates::GetUtc(std::string_view key, DateForm form) const {
+  return ParseUtc(preferences_.GetString(key), form);
 }
 
 std::optional<LocalTime> StoredDates::GetLocal(std::string_view key, DateForm form) const {

@@ -36,6 +36,9 @@ inline constexpr engine::UtcTime kEarliestDate =
 inline constexpr engine::UtcTime kLatestDate =
     std::chrono::sys_days(std::chrono::year(2200) / 1 / 1);
 
+/// Nothing for a text that is not in that form, or is out of bounds.
+std::optional<engine::UtcTime> ParseUtc(const std::string& text, DateForm form);
+
 /// Dates in the preferences store. Cheap to make and to copy.
 ///
 /// A text that does not parse, or is out of bounds (as `kMinimumDate` is), reads as absent. The

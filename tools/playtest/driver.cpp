@@ -115,15 +115,8 @@ bool Driver::Shows(std::string_view text) { return Contains(Texts(), text); }
 bool Driver::CanPress(std::string_view button) { return Contains(Buttons(), button); }
 
 void Driver::Press(std::string_view button) {
-  const std::vector<NamedButton> buttons = ReachableButtons(GetStage());
-  const auto found = std::ranges::find(buttons, button, &NamedButton::name);
-  const auto point = found == buttons.end() ? std::nullopt : ScrollAndAim(*found->button);
-  if (!point) {
-    throw Error(fmt::format("no button \"{}\" is within reach; these are: {}", button,
-                            fmt::join(Buttons(), " ")));
-  }
   // Down and up within one frame, so that a button on the move cannot slip from under the press.
-  const Vec2 pixel = ToGamePixel(PixelOf(*point));
+  const Vec2 pixel = ToGamePixel(Aim(button));
   Post(PointerChanged{pixel, true});
   Post(PointerChanged{pixel, false});
   RunFrames(2);
@@ -162,6 +155,17 @@ void Driver::Key(const std::string& key) {
 void Driver::Type(const std::string& text) {
   Post(engine::TextTyped{text});
   RunFrames(1);
+}
+
+Vec2 Driver::Aim(std::string_view button) {
+  const std::vector<NamedButton> buttons = ReachableButtons(GetStage());
+  const auto found = std::ranges::find(buttons, button, &NamedButton::name);
+  const auto point = found == buttons.end() ? std::nullopt : ScrollAndAim(*found->button);
+  if (!point) {
+    throw Error(fmt::format("no button \"{}\" is within reach; these are: {}", button,
+                            fmt::join(Buttons(), " ")));
+  }
+  return PixelOf(*point);
 }
 
 Vec2 Driver::PixelOf(Vec2 canvasPoint) {

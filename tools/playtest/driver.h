@@ -94,6 +94,8 @@ class Driver {
   /// A key by its name, such as "A", "Space" or "Return".
   void Key(const std::string& key);
   void Type(const std::string& text);
+  /// A pixel of the window at which a press reaches a button, after scrolling it into view.
+  engine::Vec2 Aim(std::string_view button);
   /// The pixel of the window at which a point of the canvas shows.
   engine::Vec2 PixelOf(engine::Vec2 canvasPoint);
 

@@ -1,0 +1,20 @@
+#include "app/desktop_game.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime.h"
+#include "platform/storage/storage.h"
+#include "platform/system_info.h"
+
+namespace app {
+
+DesktopGame::DesktopGame(platform::Runtime& runtime, const Options& options)
+    : standIns(runtime, options.urlOpener),
+      game(runtime.GetStage(), runtime.GetDevice(),
+           {.providers = standIns.Providers(),
+            .settings = runtime.GetStorage().LoadSettings(),
+            .seed = options.seed,
+            .levelJson = options.levelJson,
+            .system = platform::ReadSystemInfo(runtime.GetStorage().Folder().Path())}) {}
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "playtest/program.h"
+
+namespace app {
+class Game;
+}
+
+namespace platform {
+struct StandIns;
+}
+
+namespace playtest {
+
+class Driver;
+
+/// The game as `quendrix` runs it, but that it opens no browser.
+Launcher GameLauncher();
+
+/// Both start the program, and throw `Error` when that is not the game. What they give ends with
+/// the run: ask again after a restart.
+app::Game& GameOf(Driver& driver);
+platform::StandIns& StandInsOf(Driver& driver);
+
+}  // namespace playtest
