@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "screens/context.h"
+
+namespace screens {
+
+class CoinDisplay;
+class CoinEffect;
+
+/// The lives and coins along the top of the gameplay screen, which show only while a popup deals in
+/// coins, and the coins that fly to them. Its node fills the layer of popups.
+class WalletBar final : public engine::Component {
+ public:
+  /// How much of the screen's top edge the bar takes.
+  static constexpr float kHeight = 150;
+
+  /// A press on the coins calls `openShop`.
+  WalletBar(engine::Node& node, Context& context, engine::Action openShop);
+
+  /// In front of the popups.
+  void ActiveObjectCoin();
+  void Hide() { objectCoin_.SetActive(false); }
+  /// The coins of a win, and any that find the bar hidden, fly to a second display that comes up
+  /// just for them.
+  void PlayEffect(int rateGoldPerSecond, bool isEffectWinGame);
+  void SwitchAllOff();
+
+ private:
+  Context& context_;
+  engine::Node& objectCoin_;
+  CoinDisplay& coins_;
+  CoinDisplay& objectCoin2_;
+  CoinEffect& effect_;
+  engine::Task hidingCoin2_;
+};
+
+}  // namespace screens
