@@ -42,7 +42,7 @@ void TestAd::AddDancers() {
   Node& floor = GetNode().AddChild().At(0, -40);
   engine::Image& rays = ui::AddIcon(floor, "theme/rays", {}, 1300);
   rays.color = engine::kWhite.WithAlpha(0.3f);
-  ui::AddIcon(floor, "icon/ad", {}, 300);
+  ui::AddIcon(floor, "icon/booster_rainbow", {}, 330);
 
   std::vector<Node*> dancers;
   for (int fruit = 0; fruit < std::ssize(ui::kFruits); ++fruit) {
