@@ -67,10 +67,8 @@ Game::Game(engine::Stage& stage, const engine::Device& device, const GameSetup& 
   root_->SendToBack();
   if (setup.levelJson) levels_.ServeForEveryLevel(*setup.levelJson);
   scope_.Start(UpdateLifeTimer());
-  scope_.Listen(services_.purchases.purchaseReported, [this](const std::string& productId,
-                                                             const std::string& positionBuy) {
-    serverController_.OnLogCurrentStateUser(productId, positionBuy, StateForBackend());
-  });
+  scope_.Listen(services_.purchases.purchaseReported,
+                [this](const auto& id, const auto& position) { ReportPurchase(id, position); });
   LoadSceneWhenStart();
 
   auto& message = root_->Spawn<screens::PopupMessage>(ui_);
@@ -116,6 +114,18 @@ backend::PlayerState Game::StateForBackend() const {
           .winStreak = device_.preferences.GetInt(CONSTANT::LogWinStreak),
           .treasureIslandStep = events_.treasureIsland.CurrentStep(),
           .currentWinStreak = events_.winStreak.NumberCurrentWinStreak()};
+}
+
+void Game::ReportPurchase(const std::string& productId, const std::string& positionBuy) {
+  const backend::PlayerState state = StateForBackend();
+  engine::Log(
+      "level : {}  Id_IAP : {}  Coin : {}   CountBooster1 : {}   CountBooster2 : {}"
+      "    CountBooster3 : {}   LogLoseStreak : {}   LogWinStreak : {}"
+      "   CurrentTreasureIsland : {}   CurrentWinStreak100 : {}    PositionBuy : {}",
+      state.level, productId, state.coin, state.boosterAddQueuePlace,
+      state.boosterGetHumanAroundHole, state.boosterGetHumanSameColor, state.loseStreak,
+      state.winStreak, state.treasureIslandStep, state.currentWinStreak, positionBuy);
+  serverController_.OnLogCurrentStateUser(productId, positionBuy, state);
 }
 
 engine::Routine Game::UpdateLifeTimer() {

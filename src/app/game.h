@@ -57,6 +57,7 @@ class Game {
   void LoadSceneWhenStart();
   void OnLoadingDone();
   backend::PlayerState StateForBackend() const;
+  void ReportPurchase(const std::string& productId, const std::string& positionBuy);
   engine::Routine UpdateLifeTimer();
 
   // Each member may refer to those above it.

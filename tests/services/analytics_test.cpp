@@ -1,6 +1,6 @@
 #include <thread>
 
-#include "services_fixture.h"
+#include "support/services_fixture.h"
 
 namespace services {
 namespace {

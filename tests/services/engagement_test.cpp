@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
-#include "services_fixture.h"
+#include "support/services_fixture.h"
 
 namespace services {
 namespace {

@@ -1,4 +1,4 @@
-#include "services_fixture.h"
+#include "support/services_fixture.h"
 
 namespace services {
 namespace {

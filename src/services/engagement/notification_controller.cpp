@@ -40,6 +40,10 @@ void NotificationController::RequestAuthNoti() {
 
 void NotificationController::RegisterNotification() {
   notifications_.CancelAll();
+  OfflineDayNoticeSetup();
+}
+
+void NotificationController::OfflineDayNoticeSetup() {
   for (const OfflineDayNoticeMessage& entry : messageData_) {
     if (entry.messageVariants.empty()) continue;
     ScheduleNotification(random_.Pick(entry.messageVariants), std::chrono::days(entry.day));

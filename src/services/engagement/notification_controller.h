@@ -31,6 +31,7 @@ class NotificationController {
 
  private:
   void BehaviourStart();
+  void OfflineDayNoticeSetup();
   void ScheduleNotification(const NoticeMessage& notice, std::chrono::days delay);
 
   const engine::Preferences& preferences_;

@@ -4,8 +4,6 @@
 #include <array>
 #include <stdexcept>
 
-#include <fmt/core.h>
-
 namespace services {
 namespace {
 
@@ -90,14 +88,6 @@ std::string SuffixOf(std::string_view id) {
     }
   }
   return suffix;
-}
-
-std::string FreePlayText(const Product& product) {
-  constexpr int kHour = 60;
-  const int minutes = product.grant.freePlayMinutes;
-  const bool isInHours = product.family == Family::Sale || minutes % kHour == 0;
-  if (!isInHours) return fmt::format("{}m", minutes);
-  return fmt::format("{:g}h", static_cast<double>(minutes) / kHour);
 }
 
 }  // namespace services

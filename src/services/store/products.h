@@ -124,7 +124,4 @@ const Product& ProductOf(ProductFamily family, int index);
 /// What follows an id's fourth dot, without any further dots: "gold1".
 std::string SuffixOf(std::string_view id);
 
-/// Unlimited play as the packs print it: 30m, 90m, 1h, 1.5h.
-std::string FreePlayText(const Product& product);
-
 }  // namespace services

@@ -196,26 +196,15 @@ void PurchaseController::Grant(const Product& product, bool isPaid) {
 }
 
 void PurchaseController::Report(const std::string& productId) {
-  use_.analytics.OnEvent("purchase_" + SuffixOf(productId));
+  AnalyticsPurchaseLog(SuffixOf(productId));
   if (const Listing* listing = FindListing(productId)) {
     use_.attribution.LogIAPEvent(listing->localizedPrice, listing->isoCurrencyCode);
   }
-  Guarded([&] { LogPlayerState(productId); });
   Guarded([&] { purchaseReported.Emit(productId, lastPositionIAP_); });
 }
 
-void PurchaseController::LogPlayerState(std::string_view productId) const {
-  const player::GameResourceData& wallet = use_.wallet;
-  const auto progress = host_ ? host_->Progress() : PurchaseHost::EventProgress();
-  engine::Log(
-      "level : {}  Id_IAP : {}  Coin : {}   CountBooster1 : {}   CountBooster2 : {}"
-      "    CountBooster3 : {}   LogLoseStreak : {}   LogWinStreak : {}"
-      "   CurrentTreasureIsland : {}   CurrentWinStreak100 : {}    PositionBuy : {}",
-      wallet.Currentlevel(), productId, wallet.Coin(), wallet.CountBooster(player::kBoosters[0]),
-      wallet.CountBooster(player::kBoosters[1]), wallet.CountBooster(player::kBoosters[2]),
-      use_.preferences.GetInt(CONSTANT::LogLoseStreak),
-      use_.preferences.GetInt(CONSTANT::LogWinStreak), progress.treasureIslandStep,
-      progress.winStreak, lastPositionIAP_);
+void PurchaseController::AnalyticsPurchaseLog(const std::string& packageId) {
+  use_.analytics.OnEvent("purchase_" + packageId);
 }
 
 // While the save cannot be written the store keeps the payment, and delivers it at the next start.

@@ -73,7 +73,7 @@ class PurchaseController {
   void ProcessPurchase(const Transaction& transaction);
   void Grant(const Product& product, bool isPaid);
   void Report(const std::string& productId);
-  void LogPlayerState(std::string_view productId) const;
+  void AnalyticsPurchaseLog(const std::string& packageId);
   engine::Routine ConfirmOnceSaved(Transaction transaction);
   engine::Routine StartCurrentBuyAction();
 

@@ -8,12 +8,6 @@ namespace services {
 /// save, and `Show`.
 class PurchaseHost {
  public:
-  /// Where the player stands in the events, for the debug log.
-  struct EventProgress {
-    int treasureIslandStep = 0;
-    int winStreak = 0;
-  };
-
   virtual ~PurchaseHost() = default;
 
   /// Stores all that the product gives: its `grant`, and its share in the season pass, the treasure
@@ -24,8 +18,6 @@ class PurchaseHost {
   /// Everything on screen: the reward popup, offers put away, buttons redrawn, a lost level
   /// revived. What it throws is logged, and costs the player nothing.
   virtual void Show(const Product& product) = 0;
-
-  virtual EventProgress Progress() const { return {}; }
 };
 
 }  // namespace services

@@ -54,11 +54,14 @@ std::string DescriptionOf(const Product& product) {
 }  // namespace
 
 std::vector<RewardItem> ExtrasOf(const Product& product) {
-  std::vector<RewardItem> items = ItemsOf({.boosters = product.grant.boosters});
-  if (product.RemovesAds()) items.insert(items.begin(), {"icon/no_ads", ""});
-  if (product.grant.freePlayMinutes > 0) {
-    items.push_back({std::string(kFreePlayPicture), services::FreePlayText(product)});
+  player::Reward extras = product.grant;
+  extras.coins = 0;
+  std::vector<RewardItem> items = ItemsOf(extras);
+  // It alone prints its hour and a half in minutes.
+  if (product.id == services::ProductMegaPack) {
+    items.back().amount = fmt::format("{}m", extras.freePlayMinutes);
   }
+  if (product.RemovesAds()) items.insert(items.begin(), {"icon/no_ads", ""});
   return items;
 }
 
