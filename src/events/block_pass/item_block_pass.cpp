@@ -36,8 +36,8 @@ std::string ChestPicture(PassTrack track, int row) {
   constexpr std::string_view kFree[] = {"wood", "green", "blue"};
   constexpr std::string_view kGolden[] = {"violet", "red", "gold"};
   constexpr int kRowsPerChest = 10;
-  return fmt::format("reward/chest_{}",
-                     (track == PassTrack::Free ? kFree : kGolden)[row / kRowsPerChest]);
+  const int grade = row / kRowsPerChest;
+  return fmt::format("reward/chest_{}", track == PassTrack::Free ? kFree[grade] : kGolden[grade]);
 }
 
 std::string CoinPicture(int coins) {
