@@ -6,9 +6,12 @@ namespace events {
 
 struct Events;
 class BlockPassView;
+class EndlessTreasureView;
 class PackagesSalePopup;
 class PiggyBankPopup;
 class ProfilePopup;
+class TreasureIslandView;
+class WinStreakView;
 
 /// The side buttons and screens of every feature, built by the home screen into its own nodes,
 /// which own them. Each view follows its rules and shows its button by itself.
@@ -22,6 +25,9 @@ struct EventViews {
   PackagesSalePopup& packagesSale;
   PiggyBankPopup& piggyBank;
   ProfilePopup& profile;
+  TreasureIslandView& treasureIsland;
+  WinStreakView& winStreak;
+  EndlessTreasureView& treasureChain;
 };
 
 }  // namespace events

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/flow/tween.h"
+#include "events/reward_bubble.h"
 #include "ui/theme/motion.h"
 
 namespace events {
@@ -40,10 +41,6 @@ std::string ChestPicture(PassTrack track, int row) {
   return fmt::format("reward/chest_{}", track == PassTrack::Free ? kFree[grade] : kGolden[grade]);
 }
 
-std::string CoinPicture(int coins) {
-  return ui::CoinHeapPicture(coins < 200 ? 0 : coins < 800 ? 1 : 2);
-}
-
 engine::Backdrop& AddTrack(Node& row) {
   row.AddChild()
       .Size(kTrackWidth + 14, ItemScrollBlockPass::kHeight)
@@ -54,21 +51,6 @@ engine::Backdrop& AddTrack(Node& row) {
 }
 
 }  // namespace
-
-std::vector<ui::RewardItem> PassItemsOf(const player::Reward& reward) {
-  std::vector<ui::RewardItem> items;
-  if (reward.coins > 0) items.push_back({CoinPicture(reward.coins), std::to_string(reward.coins)});
-  for (const player::Booster booster : player::kBoosters) {
-    if (const int count = reward.CountOf(booster); count > 0) {
-      items.push_back({std::string(ui::BoosterPicture(booster)), fmt::format("X{}", count)});
-    }
-  }
-  if (reward.freePlayMinutes > 0) {
-    items.push_back(
-        {std::string(ui::kFreePlayPicture), fmt::format("{}M", reward.freePlayMinutes)});
-  }
-  return items;
-}
 
 ItemBlockPass::ItemBlockPass(Node& node, ui::Context& context, PassTrack track, int row)
     : Component(node.At(track == PassTrack::Free ? -kCardOffset : kCardOffset, 0)),
@@ -118,7 +100,7 @@ void ItemBlockPass::AddChest(ui::Context& context, int row) {
 }
 
 void ItemBlockPass::AddReward(const player::Reward& reward) {
-  const ui::RewardItem item = PassItemsOf(reward).at(0);
+  const ui::RewardItem item = EventItemsOf(reward).at(0);
   Node& face = btnItem_.Face().AddChild().At(0, 12);
   ui::AddIcon(face, item.picture, {-80, 2}, 136);
   ui::AddText(face, item.amount, ui::NumberStyle(72), {76, 0}, {164, 100});

@@ -8,9 +8,6 @@
 
 namespace events {
 
-/// What a reward holds, with its amounts as the pass writes them: 150, X2, 30M.
-std::vector<ui::RewardItem> PassItemsOf(const player::Reward& reward);
-
 /// The card of one reward. Its buttons are named for track and tier: "PassFree5" for the card,
 /// "PassClaimFree5" and "PassChestFree5".
 class ItemBlockPass final : public engine::Component {

@@ -5,7 +5,8 @@
 #include <fmt/core.h>
 
 #include "engine/flow/tween.h"
-#include "events/block_pass/item_block_pass.h"
+#include "events/block_pass/block_pass_controller.h"
+#include "events/tutorial.h"
 #include "ui/theme/motion.h"
 #include "ui/widgets/shining.h"
 
@@ -18,16 +19,7 @@ using ui::Tone;
 
 constexpr int kFullCase = BlockPassController::kFullBonusCase;
 
-constexpr float kTipItemSide = 132;
-constexpr float kTipPadding = 28;
-constexpr float kTipHeight = kTipItemSide + 2 * kTipPadding;
-
-struct Step {
-  std::string_view picture;
-  std::string_view text;
-};
-
-constexpr Step kTutorialSteps[] = {
+constexpr TutorialStep kTutorialSteps[] = {
     {"fruit/happy_strawberry", "Win levels to collect stars. Hard levels give more!"},
     {"icon/star", "Stars take you up the track, tier by tier"},
     {"reward/chest_open_blue", "Claim a reward at every tier you reach"},
@@ -58,52 +50,22 @@ void BonusCaseBlockPass::SetTextProgress(int coins) {
 }
 
 ItemInfoChestBlockPass::ItemInfoChestBlockPass(Node& node)
-    : Button(node.Fill()),
-      tip_(node.AddChild()),
-      bubble_(ui::AddImage(tip_, "theme/bubble").GetNode()),
-      items_(bubble_.Spawn<ui::RewardRow>(Vec2{}, Vec2{0, kTipItemSide})) {
-  ui::AddImage(tip_, "theme/bubble_tail", {0, -10});
+    : Button(node.Fill()), bubble_(node.Spawn<RewardBubble>()) {
   node.name = "PassTooltipClose";
   node.SetActive(false);
   OnClick([&node] { node.SetActive(false); });
 }
 
 void ItemInfoChestBlockPass::Show(const Node& chest, const player::Reward& contents) {
-  const std::vector<ui::RewardItem> items = PassItemsOf(contents);
-  const float width = static_cast<float>(items.size()) * kTipItemSide * 1.1f + 2 * kTipPadding;
-  items_.GetNode().size.x = width;
-  items_.Show(items);
-
-  // The tail stays over the chest while the bubble gives way to the screen's edge.
-  tip_.At(tip_.PositionOf(chest) + Vec2{0, 130});
-  const float reach = (GetNode().LocalRect().Size().x - width) / 2 - kTipPadding;
-  const float x = engine::Clamp(tip_.position.x, -reach, reach) - tip_.position.x;
-  bubble_.At(x, kTipHeight / 2).Size(width, kTipHeight);
-
+  Node& tip = bubble_.GetNode();
+  bubble_.Show(tip.PositionOf(chest) + Vec2{0, 130}, EventItemsOf(contents));
   GetNode().SetActive(true);
   StopAll();
-  Start(engine::ScaleTo(tip_.Scale(0.5f), 1, 0.2f, engine::Ease::OutBack));
+  Start(engine::ScaleTo(tip.Scale(0.5f), 1, 0.2f, engine::Ease::OutBack));
 }
 
 Node& AddTutorialBlockPass(Node& parent, ui::Context& context) {
-  Node& tutorial = parent.AddChild().Fill();
-  tutorial.Add<engine::Backdrop>(ui::kNight.WithAlpha(0.96f));
-  tutorial.Add<ui::ZBButton>(context, "PassTutorialClose").OnClick([&tutorial] {
-    tutorial.SetActive(false);
-  });
-  ui::AddRibbon(tutorial, "How it works", Tone::Gold, {0, 730}, {820, 160});
-
-  Vec2 at{-300, 440};
-  for (const Step& step : kTutorialSteps) {
-    ui::AddRays(tutorial, at, 360, ui::ShadesOf(Tone::Violet).light.WithAlpha(0.6f));
-    ui::Bob(ui::AddIcon(tutorial, step.picture, at, 240).GetNode(), 8, 2.4f, at.y / 1000);
-    ui::AddText(tutorial, step.text, ui::BodyStyle(58, ui::kCream), {-at.x / 2, at.y}, {580, 240});
-    at = {-at.x, at.y - 310};
-  }
-  const engine::TextStyle prompt = ui::TitleStyle(60, Tone::Violet);
-  ui::Pulse(ui::AddText(tutorial, "Tap to continue", prompt, {0, -770}).GetNode());
-  tutorial.SetActive(false);
-  return tutorial;
+  return AddTutorial(parent, context, "PassTutorialClose", kTutorialSteps);
 }
 
 Node& AddTicketScene(Node& parent, Vec2 at) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "events/reward_bubble.h"
 #include "ui/theme/progress_bar.h"
-#include "ui/theme/reward_row.h"
 #include "ui/zb_button.h"
 
 // The smaller parts of the season pass's screen.
@@ -29,9 +29,7 @@ class ItemInfoChestBlockPass final : public engine::Button {
   void Show(const engine::Node& chest, const player::Reward& contents);
 
  private:
-  engine::Node& tip_;
-  engine::Node& bubble_;
-  ui::RewardRow& items_;
+  RewardBubble& bubble_;
 };
 
 /// Explains the pass over the whole of `parent`, until it is pressed. It starts switched off.

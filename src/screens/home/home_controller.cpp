@@ -3,6 +3,7 @@
 #include "engine/device/preferences.h"
 #include "events/packages_sale/packages_sale_popup.h"
 #include "events/piggy_bank/piggy_bank_popup.h"
+#include "events/treasure_chain/endless_treasure_view.h"
 #include "player/lives_account.h"
 #include "screens/common/coin_display.h"
 #include "screens/common/landscape.h"
@@ -134,6 +135,9 @@ void HomeController::ConnectEvents() {
   Listen(tabHome_.refreshing, [this] { eventViews_.Refresh(); });
   tabHome_.SetOfferPopup(Offer::PackagesSale, eventViews_.packagesSale);
   tabHome_.SetOfferPopup(Offer::PiggyBank, eventViews_.piggyBank);
+  tabHome_.SetOfferPopup(
+      Offer::TreasureChain, [this] { eventViews_.treasureChain.Show(); },
+      [this] { return eventViews_.treasureChain.IsShowing(); });
 }
 
 // Lives also change during a level. The row can wait for the arrival home; the buttons cannot,

@@ -1,0 +1,160 @@
+#include <climits>
+
+#include "events/rule_fixture.h"
+#include "events/treasure_island/treasure_island_event_controller.h"
+
+namespace events {
+namespace {
+
+constexpr EventConfig kWeekdays{
+    .openHour = 10h, .duration = 12h, .openOn = {true, true, true, true, true, false, false}};
+
+struct TreasureIslandTest : RuleFixture {
+  TreasureIslandTest() { wallet.SetCurrentlevel(10); }
+
+  /// As a new run of the game does.
+  TreasureIslandEventController& Launch(EventConfig config = {}) {
+    island.emplace(context, config);
+    listening = island->stepTaken.Connect([this](const IslandStep& step) { last = step; });
+    return *island;
+  }
+  void Win(int levels) {
+    for (int i = 0; i < levels; ++i) island->NextStep(false);
+  }
+  void SetLocal(std::chrono::year_month_day day, engine::Ticks time) {
+    clock.Set(clock.ToUtc(std::chrono::local_days(day) + time));
+  }
+
+  std::optional<TreasureIslandEventController> island;
+  engine::Connection listening;
+  IslandStep last;
+};
+
+TEST_F(TreasureIslandTest, OnlyTodaysOpeningCounts) {
+  constexpr EventConfig kNights{.openHour = 20h, .duration = 10h};
+  const struct {
+    EventConfig config;
+    std::chrono::year_month_day day;
+    engine::Ticks time;
+    bool isOpen;
+    std::string_view countdown;
+  } cases[] = {
+      {kWeekdays, 2027y / 3 / 9, 9h + 59min, false, "24:00:00"},
+      {kWeekdays, 2027y / 3 / 9, 10h, true, "12:00:00"},
+      {kWeekdays, 2027y / 3 / 9, 16h + 47min + 51s, true, "05:12:09"},
+      {kWeekdays, 2027y / 3 / 9, 22h, true, "24:00:00"},
+      {kWeekdays, 2027y / 3 / 9, 22h + 1s, false, "24:00:00"},
+      {kWeekdays, 2027y / 3 / 13, 12h, false, "24:00:00"},
+      {kNights, 2027y / 3 / 14, 21h, true, "09:00:00"},
+      // The window that was found open runs on in the countdown.
+      {kNights, 2027y / 3 / 15, 2h, false, "04:00:00"},
+      {{.duration = 27h}, 2027y / 3 / 16, 1h, true, "02:00:00"},
+      // The clocks go forward at two: the countdown is one of the wall clock.
+      {{}, 2027y / 3 / 28, 1h, true, "23:00:00"},
+      {{}, 2027y / 12 / 31, 23h + 59min, true, "00:01:00"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    SetLocal(each.day, each.time);
+    EXPECT_EQ(Launch(each.config).IsEventAvailableForOpen(), each.isOpen);
+    EXPECT_EQ(island->CountdownText(), each.countdown);
+  }
+}
+
+TEST_F(TreasureIslandTest, TheOpeningHourWipesARunOnceADay) {
+  SetLocal(2027y / 3 / 31, 9h + 50min);
+  Launch(kWeekdays).Join();
+  Win(2);
+  EXPECT_EQ(island->CheckUIButtonTreasureIsland(), IslandState::Open) << "outside the window";
+
+  clock.Advance(15min);
+  island->CheckAndResetDailyEventData();
+  Win(1);
+  EXPECT_FALSE(island->IsJoiningEvent());
+  EXPECT_EQ(island->CurrentStep(), 0);
+
+  island->Join();
+  Win(1);
+  EXPECT_EQ(island->CheckUIButtonTreasureIsland(), IslandState::Joined);
+  SetLocal(2027y / 4 / 1, 9h + 59min);
+  EXPECT_EQ(Launch(kWeekdays).CurrentStep(), 1);
+  clock.Advance(1min);
+  EXPECT_EQ(Launch(kWeekdays).CurrentStep(), 0);
+}
+
+TEST_F(TreasureIslandTest, TheFieldOnlyShrinksAndSharesThePot) {
+  Launch();
+  for (int run = 0; run < 40; ++run) {
+    const int coins = wallet.Coin();
+    island->ResetEventData();
+    island->Join();
+    for (int step = 1, before = 100; step <= 7; ++step) {
+      Win(1);
+      ASSERT_LE(last.amountPlayerLeft, before) << "step " << step;
+      ASSERT_EQ(last.rewardCoin.has_value(), step == 7);
+      before = last.amountPlayerLeft;
+    }
+    ASSERT_TRUE(last.amountPlayerLeft >= 8 && last.amountPlayerLeft <= 14);
+    ASSERT_EQ(wallet.Coin() - coins, 10000 / last.amountPlayerLeft);
+  }
+}
+
+TEST_F(TreasureIslandTest, AWinOutlivesQuittingAndLastsUntilMidnight) {
+  Launch().Join();
+  Win(7);
+  const int coins = wallet.Coin();
+
+  EXPECT_EQ(Launch().CheckUIButtonTreasureIsland(), IslandState::Won);
+  Win(1);
+  EXPECT_EQ(wallet.Coin(), coins);
+
+  Pass(11h);
+  EXPECT_FALSE(island->HasResult());
+  EXPECT_EQ(island->CountdownText(), "00:00:00") << "a whole day, of which the days are not shown";
+}
+
+TEST_F(TreasureIslandTest, ALossOutlivesQuittingAndCoolsDownForHalfAnHour) {
+  Launch().Join();
+  Win(6);
+  const int left = island->AmountPlayerLeft();
+  island->NextStep(true);
+  EXPECT_EQ(last.amountPlayerLeft, left);
+  EXPECT_EQ(wallet.Coin(), 0);
+  EXPECT_EQ(preferences.GetInt("FirstWinTreasureIsland"), 1);
+
+  clock.Advance(500ms);
+  EXPECT_EQ(Launch().CheckUIButtonTreasureIsland(), IslandState::CoolingDown);
+  EXPECT_EQ(island->LoseCooldownText(), "29:59");
+  Pass(29min + 54s);
+  EXPECT_EQ(island->LoseCooldownText(), "0:05");
+  Pass(6s);
+  EXPECT_EQ(island->LoseCooldownText(), "Ready!");
+  EXPECT_FALSE(island->HasResult());
+}
+
+TEST_F(TreasureIslandTest, DamagedValuesNeitherLockTheEventNorSwellThePrize) {
+  Launch();
+  preferences.SetInt("ResultLastEvent", 0);
+  preferences.SetString("TreasureIsland_LastLoseTime", "yesterday");
+  EXPECT_EQ(Launch().CheckUIButtonTreasureIsland(), IslandState::Open);
+
+  preferences.SetInt("CurrentStepTreasureIsland", 5);
+  island->Join();
+  EXPECT_EQ(island->CurrentStep(), 0);
+
+  preferences.SetInt("CurrentStepTreasureIsland", INT_MAX);
+  preferences.SetInt("AmountPlayerLeftTreasureIsland", -1);
+  Win(1);
+  EXPECT_EQ(last.step, 7);
+  EXPECT_EQ(wallet.Coin(), 1250);
+}
+
+TEST_F(TreasureIslandTest, BelowItsLevelThereIsNoButtonAndNoRun) {
+  Launch().Join();
+  wallet.SetCurrentlevel(9);
+  EXPECT_FALSE(island->CheckEnableButtonTIEvents());
+  EXPECT_FALSE(island->IsJoiningEvent());
+}
+
+}  // namespace
+}  // namespace events
