@@ -32,7 +32,7 @@ Node& AddLink(Node& parent, Vec2 from, Vec2 to) {
   const Vec2 way = to - from;
   Node& link = ui::AddImage(parent, "chain/links", from + way / 2).GetNode();
   link.Rotate(std::atan2(way.y, way.x) * 180 / engine::kPi);
-  ui::AddIcon(ui::AddBadge(link, "", Tone::Green, {}, 62).node, "icon/arrow", {}, 38);
+  ui::Pulse(ui::AddIcon(link, "chain/arrow", {}, 56).GetNode(), 0.12f);
   return link;
 }
 

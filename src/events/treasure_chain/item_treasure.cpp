@@ -15,7 +15,7 @@ using engine::Node;
 using ui::Tone;
 
 constexpr float kMoveSeconds = 0.2f;
-constexpr engine::Vec2 kChestPlace{0, 62};
+constexpr engine::Vec2 kChestPlace{0, 60};
 
 std::string_view ColorOf(int id) {
   constexpr std::string_view kFreeColors[] = {"wood", "green", "blue", "violet"};
@@ -33,16 +33,16 @@ ItemTreasure::ItemTreasure(Node& node, const ViewContext& context, int id)
   ui::AddIcon(node, "theme/glow", kChestPlace, 300).color = engine::kWhite.WithAlpha(0.6f);
   rays_ = &ui::AddRays(node, kChestPlace, 380, ui::kCream);
   ui::AddSparkles(*rays_, {}, {300, 180});
-  chest_ = &ui::AddIcon(node, "", kChestPlace, 226);
+  chest_ = &ui::AddIcon(node, "", kChestPlace, 214);
 
   auto& info = node.AddChild()
                    .At(0, 70)
                    .Size(kSize.x, 230)
                    .Add<ui::ZBButton>(context.ui, fmt::format("ChestInfo{}", id));
-  ui::AddIcon(ui::AddBadge(info.Face(), "", Tone::Violet, {152, 62}, 68).node, "icon/info", {}, 42);
+  ui::AddIcon(ui::AddBadge(info.Face(), "", Tone::Violet, {138, 52}, 68).node, "icon/info", {}, 42);
   info.OnClick([this] { infoPressed.Emit(); });
 
-  ui::ButtonLook look{.at = {0, -106}, .size = {330, 108}};
+  ui::ButtonLook look{.at = {0, -96}, .size = {310, 104}};
   if (chest.IsPaid()) {
     buttonClaim_ = &node.Spawn<ui::ItemPurchase>(context.ui, context.purchases, look,
                                                  chest.productId, "TreasureChain")

@@ -9,7 +9,7 @@ namespace events {
 /// and the position or, for a paid chest, its product's button.
 class ItemTreasure final : public engine::Component {
  public:
-  static constexpr engine::Vec2 kSize{410, 370};
+  static constexpr engine::Vec2 kSize{380, 350};
 
   /// `id` is the chest's position in the chain.
   ItemTreasure(engine::Node& node, const ViewContext& context, int id);

@@ -29,8 +29,8 @@ constexpr float kBeachHeight = 280;
 constexpr float kTallScreen = 1.7777778f;
 
 /// The beach and the seven stones, as shares of the water between beach and island.
-constexpr Vec2 kStepPlaces[] = {{0.2f, -0.04f}, {0.52f, 0.13f}, {0.82f, 0.27f}, {0.52f, 0.42f},
-                                {0.2f, 0.55f},  {0.51f, 0.7f},  {0.82f, 0.83f}, {0.5f, 1}};
+constexpr Vec2 kStepPlaces[] = {{0.17f, -0.04f}, {0.51f, 0.13f}, {0.85f, 0.27f}, {0.5f, 0.42f},
+                                {0.15f, 0.55f},  {0.51f, 0.7f},  {0.85f, 0.83f}, {0.5f, 1}};
 constexpr Vec2 kWhirlpoolPlace{0.85f, 0.57f};
 
 engine::Text& AddCounter(Node& screen, std::string_view caption, Vec2 corner, float x) {
@@ -38,6 +38,17 @@ engine::Text& AddCounter(Node& screen, std::string_view caption, Vec2 corner, fl
   plate.Anchor(corner);
   ui::AddText(plate, caption, ui::TitleStyle(38, Tone::Blue), {0, 40});
   return ui::AddPill(plate, "", Tone::Blue, {0, -16}, {226, 64}).text;
+}
+
+/// Dots of foam that light up one after the other, to show the way from one stone to the next.
+void AddTrail(Node& crossing, Vec2 from, Vec2 to) {
+  for (const float along : {0.38f, 0.46f, 0.54f, 0.62f}) {
+    Node& dot = ui::AddImage(crossing, "theme/circle", {0, -24}, {22, 17}).GetNode();
+    dot.Anchor(engine::Lerp(from, to, along)).SendToBack();
+    dot.Add<engine::Loop>(1.6f, [along](Node& posed, float t) {
+      posed.opacity = 0.7f + 0.3f * std::sin((t - 2 * along) * 2 * engine::kPi);
+    });
+  }
 }
 
 engine::Particles& AddSplash(Node& parent) {
@@ -80,16 +91,17 @@ void PopupMainEventTreasureIsland::BuildCrossing(Node& water) {
   Node& beach = ui::AddImage(water, "island/beach", {0, -12}).GetNode();
   ui::Bob(beach.Anchor(anchor::kBottom).Pivot(anchor::kBottom), 4, 4);
   Node& crossing = water.AddChild().Fill({.bottom = kBeachHeight});
-  AddLeapingFish(crossing, {0.16f, 0.3f}, 4.2f);
+  AddLeapingFish(crossing, {0.17f, 0.26f}, 4.2f);
 
   Node& whirlpool = crossing.AddChild().Anchor(kWhirlpoolPlace);
   whirlpool.scale = {1, 0.55f};
   ui::Spin(ui::AddImage(whirlpool, "island/whirlpool").GetNode(), 5);
 
   for (int step = kSteps; step > 0; --step) {
-    stones_[step - 1] = &ui::AddImage(crossing, "island/stone_green", {0, -28});
+    AddTrail(crossing, kStepPlaces[step - 1], kStepPlaces[step]);
+    stones_[step - 1] = &ui::AddImage(crossing, "island/stone_green", {0, -28}, {268, 176});
     Node& stone = stones_[step - 1]->GetNode().Anchor(kStepPlaces[step]);
-    ui::AddBadge(stone, std::to_string(step), Tone::Blue, {0, -44}, 58);
+    ui::AddBadge(stone, std::to_string(step), Tone::Blue, {0, -42}, 66);
   }
   for (int step = 0; step <= kSteps; ++step) {
     posSteps_[step] = &crossing.AddChild().Anchor(kStepPlaces[step]);

@@ -33,7 +33,7 @@ PopupMatchingPlayerTreasureIsland::PopupMatchingPlayerTreasureIsland(
 
   Node& top = node.AddChild().Anchor(anchor::kTop);
   ui::AddTitle(top, "Treasure Island", Tone::Gold, {0, -104}, {740, 150});
-  status_ = &ui::AddText(top, "", ui::TitleStyle(72, Tone::Blue), {0, -255});
+  status_ = &ui::AddText(top, "", ui::TitleStyle(72, Tone::Blue), {0, -240});
 
   Node& raft = water.AddChild().At(0, 70);
   ui::AddImage(raft, "island/raft").GetNode().Scale(1.1f);

@@ -72,7 +72,7 @@ void AddIsland(Node& screen) {
   ui::AddSparkles(island, {0, -20}, {420, 200});
 
   const ui::Plate pot = ui::AddRibbon(island, std::to_string(TreasureIslandEventController::kPot),
-                                      ui::Tone::Red, {0, 130}, {400, 104});
+                                      ui::Tone::Red, {0, 218}, {400, 104});
   pot.text.GetNode().At(34, 0);
   ui::AddIcon(pot.node, "icon/coin", {-98, 10}, 66);
   ui::Bob(pot.node, 6);

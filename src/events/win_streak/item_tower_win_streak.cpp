@@ -60,12 +60,12 @@ void ItemTowerWinStreak::BuildWindow(ui::Context& context) {
     ui::AddIcon(*reward_, kChests[chest], {0, -14}, 236);
   } else {
     const std::vector<ui::RewardItem> items = EventItemsOf(milestone.reward);
-    reward_->Spawn<ui::RewardRow>(Vec2{0, -4}, Vec2{240, 204}).Show(std::span(items).first(1));
+    reward_->Spawn<ui::RewardRow>(Vec2{0, 12}, Vec2{240, 200}).Show(std::span(items).first(1));
   }
 
   ui::ThemeButton& claim = ui::AddButton(floor, context,
                                          {.name = "StreakClaim" + number,
-                                          .at = {0, kLedgeY + 12},
+                                          .at = {0, kLedgeY + 4},
                                           .size = {280, 100},
                                           .label = "Claim"});
   claim.OnClick([this] { claimPressed.Emit(); });
