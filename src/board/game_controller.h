@@ -79,8 +79,8 @@ class GameController final : public engine::Component {
 
  private:
   void Update(float frameSeconds) override;
-  void CheckNewFeatureLevel();
-  void CountPlay(int level, bool isLoadNewLevel);
+  void CheckNewFeatureLevel(int level);
+  void CheckNoAdsOffer();
   void SkipLevels(int count);
 
   Dependencies dependencies_;

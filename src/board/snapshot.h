@@ -5,6 +5,8 @@
 
 namespace board {
 
+class LevelData;
+
 enum class Outcome { Playing, Won, NoSpace, Bomb };
 
 /// The state of a level in plain numbers: what has been decided, whether or not it is shown yet.
@@ -52,5 +54,7 @@ struct Snapshot {
 
   bool operator==(const Snapshot&) const = default;
 };
+
+Snapshot SnapshotOf(const LevelData& level, Outcome outcome);
 
 }  // namespace board

@@ -1,0 +1,82 @@
+#include "board/effects/effect_pools.h"
+
+#include <algorithm>
+
+#include "board/effects/fx_blood_vizez_control.h"
+#include "board/effects/line_water_drawer.h"
+#include "board/effects/particle_looks.h"
+#include "board/exits/cup_vizez.h"
+#include "ui/theme/palette.h"
+
+namespace board {
+namespace {
+
+using engine::Node;
+using engine::Particles;
+
+// One for each character of the largest move.
+constexpr std::size_t kSplashCount = 32;
+
+void Place(const engine::Component& effect, const Node& space, engine::Vec2 point = {}) {
+  Node& node = effect.GetNode();
+  const engine::Affine toParent = node.Parent()->ToCanvas().Inverse() * space.ToCanvas();
+  node.At(toParent.Apply(point)).Scale(toParent.xAxis.Length());
+}
+
+Particles& AddExplosion(Node& parent) {
+  Particles& smoke = parent.Spawn<Particles>(BombSmoke());
+  smoke.GetNode().Add<Particles>(BombRing());
+  smoke.GetNode().Add<Particles>(BombFire());
+  return smoke;
+}
+
+}  // namespace
+
+EffectPools::EffectPools(Node& parent, ui::SoundController& soundController)
+    : sound(soundController),
+      splashes_([&parent]() -> auto& { return parent.Spawn<FX_BloodVizezControl>(); }),
+      smoke_([&parent]() -> auto& { return parent.Spawn<Particles>(Smoke()); }),
+      stars_([&parent]() -> auto& { return parent.Spawn<Particles>(KeyStars()); }),
+      explosions_([&parent]() -> auto& { return AddExplosion(parent); }),
+      cups_([&parent]() -> auto& { return parent.Spawn<CupVizez>(); }),
+      lines_([&parent]() -> auto& { return parent.Spawn<LineWaterDrawer>(); }) {
+  splashes_.Reserve(kSplashCount);
+}
+
+EffectPools::~EffectPools() = default;
+
+void EffectPools::SpawnFXSplashBlood(const Node& space, engine::Vec2 point, int colorId) {
+  FX_BloodVizezControl& splash = splashes_.Take();
+  splash.SetColor(ui::kFruits.at(colorId).main, ui::kFruits.at(colorId).light);
+  Place(splash, space, point);
+}
+
+void EffectPools::SpawnFXSmokeHidden(const Node& on) { Place(smoke_.Take(), on); }
+
+void EffectPools::SpawnFXStarKeyLock(const Node& on) { Place(stars_.Take(), on); }
+
+void EffectPools::SpawnFxBombExploded(const Node& on) { Place(explosions_.Take(), on); }
+
+CupVizez& EffectPools::GetCupVizezFromPool(Node& parent, int colorId) {
+  CupVizez& cup = cups_.Take();
+  cup.GetNode().SetParent(parent);
+  cup.SetSpriteCupAndColorFX(colorId);
+  return cup;
+}
+
+LineWaterDrawer& EffectPools::GetLineWaterDrawerFromPool() { return lines_.Take(); }
+
+bool EffectPools::IsBusy() const {
+  return std::ranges::any_of(cups_.Items(), [](const auto& cup) { return cup && cup->IsBusy(); });
+}
+
+void EffectPools::Reset() {
+  splashes_.SwitchAllOff();
+  smoke_.DestroyAll();
+  stars_.DestroyAll();
+  explosions_.DestroyAll();
+  cups_.DestroyAll();
+  lines_.DestroyAll();
+}
+
+}  // namespace board

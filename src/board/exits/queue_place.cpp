@@ -1,0 +1,135 @@
+#include "board/exits/queue_place.h"
+
+#include "board/effects/effect_pools.h"
+#include "board/exits/cup_vizez.h"
+#include "board/exits/hole_exit.h"
+#include "engine/flow/tween.h"
+#include "player/constants.h"
+#include "ui/sound_controller.h"
+#include "ui/theme/theme.h"
+
+namespace board {
+namespace {
+
+using engine::Vec2;
+using player::CONSTANT::TimePerHumanToQueuePlace;
+
+constexpr int kSeatsPerRow = 4;
+constexpr Vec2 kFirstSeat{-48, 84};
+constexpr Vec2 kSeatPitch{32, -20};
+constexpr Vec2 kSeatApproach{-64, 64};
+constexpr float kSeatingSeconds = 0.3f;
+
+Vec2 SeatPosition(int seat) {
+  const int row = seat / kSeatsPerRow;
+  return kFirstSeat +
+         kSeatPitch * Vec2{static_cast<float>(seat % kSeatsPerRow), static_cast<float>(row)};
+}
+
+}  // namespace
+
+QueuePlace::QueuePlace(engine::Node& node)
+    : Component(node),
+      body_(node.Add<engine::Image>("board/place_paper")),
+      seats_(node.AddChild()),
+      numberSeatLeftText_(ui::AddText(node, "", ui::LabelStyle(36), {0, -88})) {
+  ShowEmpty();
+}
+
+void QueuePlace::UpdateHumanInQueue(float timeDelay, int idColor, int amount,
+                                    std::vector<CupVizez*> cupFruits) {
+  CurrentColorIdQueue = idColor;
+  NumberSeatOnQueuePlace += amount;
+  queueActionPlace_.push_back({.type = ActionTypeQueuePlace::TakeHuman,
+                               .timeDelay = timeDelay,
+                               .amount = amount,
+                               .colorId = idColor,
+                               .cupFruits = std::move(cupFruits)});
+}
+
+void QueuePlace::MoveQueuePlaceToHoleExit(float timeDelay, int amount, HoleExit& holeExit) {
+  NumberSeatOnQueuePlace -= amount;
+  queueActionPlace_.push_back({.type = ActionTypeQueuePlace::MoveToHoleExit,
+                               .timeDelay = timeDelay,
+                               .amount = amount,
+                               .holeExit = &holeExit});
+}
+
+void QueuePlace::ClearQueuePlace(float timeDelay) {
+  CurrentColorIdQueue = level::kNoColor;
+  NumberSeatOnQueuePlace = 0;
+  queueActionPlace_.push_back({.type = ActionTypeQueuePlace::GoToEmpty, .timeDelay = timeDelay});
+}
+
+void QueuePlace::Advance(float frameSeconds, EffectPools& effects) {
+  for (ActionQueuePlace& action : queueActionPlace_) {
+    if (action.timeDelay > 0) action.timeDelay -= frameSeconds;
+  }
+  if (queueActionPlace_.empty() || queueActionPlace_.front().timeDelay > 0) return;
+
+  const ActionQueuePlace action = std::move(queueActionPlace_.front());
+  queueActionPlace_.pop_front();
+  switch (action.type) {
+    case ActionTypeQueuePlace::TakeHuman:
+      return StartSpawnCupFruits(action, effects);
+    case ActionTypeQueuePlace::MoveToHoleExit:
+      return MoveToHoleExit(action, effects);
+    case ActionTypeQueuePlace::GoToEmpty:
+      return ShowEmpty();
+  }
+}
+
+void QueuePlace::StartSpawnCupFruits(const ActionQueuePlace& action, EffectPools& effects) {
+  ShowColor(action.colorId);
+  const int firstSeat = static_cast<int>(cupFruits_.size());
+  for (int i = 0; i < action.amount; ++i) {
+    const Vec2 seat = SeatPosition(firstSeat + i);
+    CupVizez* cup = nullptr;
+    if (i < std::ssize(action.cupFruits)) {
+      cup = action.cupFruits[i];
+      cup->GetNode().SetParentInPlace(seats_);
+    } else {
+      cup = &effects.GetCupVizezFromPool(seats_, action.colorId);
+      cup->GetNode().At(seat + kSeatApproach);
+    }
+    cup->FlyTo(seat, 1, kSeatingSeconds, static_cast<float>(i) * TimePerHumanToQueuePlace);
+    cupFruits_.push_back(cup);
+  }
+
+  const float seconds = static_cast<float>(action.amount) * TimePerHumanToQueuePlace;
+  Restart(counting_,
+          engine::CountTo(firstSeat, firstSeat + action.amount, seconds, engine::Ease::Linear,
+                          [this](int seats) { ShowTaken(seats); }));
+  Restart(punch_, engine::Punch(GetNode(), 0.06f, 0.35f));
+}
+
+void QueuePlace::MoveToHoleExit(const ActionQueuePlace& action, EffectPools& effects) {
+  const int firstSeat = static_cast<int>(cupFruits_.size()) - action.amount;
+  const std::vector<CupVizez*> leaving(cupFruits_.begin() + firstSeat, cupFruits_.end());
+  cupFruits_.resize(firstSeat);
+  effects.sound.PlaySingle(ui::AudioClipPreset::sfx_PutCupDown, 0.3f);
+  counting_.Stop();
+  ShowTaken(firstSeat);
+  // Characters assigned since this move was planned keep the place, and its colour.
+  if (IsEmpty()) ClearQueuePlace(0);
+  action.holeExit->UpdateHumanGoHoleExitFromQueue(effects, leaving);
+}
+
+void QueuePlace::ShowEmpty() {
+  for (CupVizez* cup : std::exchange(cupFruits_, {})) cup->Release();
+  counting_.Stop();
+  ShowColor(level::kNoColor);
+  ShowTaken(0);
+}
+
+void QueuePlace::ShowColor(int colorId) {
+  const bool isEmpty = colorId == level::kNoColor;
+  body_.SetPicture(isEmpty ? "board/place_paper" : ui::Fruited("board/place", colorId));
+  numberSeatLeftText_.color = isEmpty ? ui::kCocoa : ui::kFruits.at(colorId).dark;
+}
+
+void QueuePlace::ShowTaken(int seats) {
+  numberSeatLeftText_.SetNumber(level::kHumansPerQueuePlace - seats);
+}
+
+}  // namespace board

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "board/dependencies.h"
+#include "ui/theme/buttons.h"
+
+namespace ui {
+class FocusOverlay;
+}
+
+namespace board {
+
+class BoosterBar;
+class GameController;
+
+/// All that stays around the board from level to level. Its buttons call the controller.
+class Hud final : public engine::Component {
+ public:
+  Hud(engine::Node& node, const Dependencies& outside, GameController& controller);
+
+  /// The banner, and the pictures of that difficulty.
+  void SetUpUIDifficultLevel(int level, int difficult);
+
+  BoosterBar& Boosters() const { return boosters_; }
+  ui::FocusOverlay& Focus() const { return focus_; }
+
+ private:
+  void AddDeveloperPanel(ui::Context& context, GameController& controller);
+
+  engine::Node& area_;
+  ui::Plate banner_;
+  std::array<engine::Node*, 2> marks_{};
+  ui::ThemeButton& buttonResetLevel_;
+  ui::ThemeButton& buttonSettingGameplay_;
+  BoosterBar& boosters_;
+  ui::FocusOverlay& focus_;
+};
+
+}  // namespace board
