@@ -1,0 +1,156 @@
+#include "board/rules/distribution.h"
+
+#include "board/effects/effect_pools.h"
+#include "board/effects/line_water_drawer.h"
+#include "board/exits/hole_exit.h"
+#include "board/exits/queue_place.h"
+#include "board/exits/vertical_hole_exit.h"
+#include "board/level_data.h"
+#include "board/rules/timeline.h"
+#include "board_fixture.h"
+
+namespace board {
+namespace {
+
+/// The cups and the queue places alone, fed with moves of any size.
+struct Cups : testing::Test, support::TestUi {
+  void Build(const std::vector<std::string>& columns) {
+    board = &root.AddChild().Fill().Add<LevelData>(DrawnLevel({"......"}, columns));
+    distribution.emplace(*board, timeline, effects);
+  }
+  int Move(int colorId, int amount) {
+    return distribution->CheckHoleExit(0.6f, colorId, std::vector<int>(amount, 1));
+  }
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += support::kFrameSeconds) {
+      timeline.Advance(support::kFrameSeconds);
+      board->Advance(support::kFrameSeconds, effects);
+      Frames(1);
+    }
+  }
+  Snapshot State() const { return SnapshotOf(*board, Outcome::Playing); }
+  static std::string TextOf(const engine::Node& node) {
+    if (const auto* text = node.Find<engine::Text>()) return text->GetText();
+    std::string all;
+    for (const auto& child : node.Children()) all += child->IsActive() ? TextOf(*child) : "";
+    return all;
+  }
+  std::string PlaceText(int index) const { return TextOf(board->ListQueuePlace[index]->GetNode()); }
+
+  EffectPools effects{root.AddChild(), sound};
+  Timeline timeline;
+  LevelData* board = nullptr;
+  std::optional<Distribution> distribution;
+};
+
+TEST_F(Cups, TheFullestFrontCupIsServedFirstAndTheNextComesForward) {
+  Build({"0", "001"});
+  board->ListVerticalHoleExit[0]->Front()->humanOnHole = 3;
+  board->ListVerticalHoleExit[1]->Front()->humanOnHole = 10;
+  EXPECT_EQ(Move(0, 8), 0);
+  EXPECT_THAT(State().columns, ElementsAre(Fills{{0, 5}}, Fills{{0, 0}, {1, 0}}));
+  EXPECT_EQ(Move(0, 32), 0);
+  EXPECT_THAT(State().columns, ElementsAre(Fills{}, Fills{{1, 0}}));
+  EXPECT_EQ(State().places[0], (Snapshot::Fill{0, 5}));
+}
+
+TEST_F(Cups, APlaceOfTheColourFillsBeforeAnEmptyOneUntilNoneIsLeft) {
+  Build({"6"});
+  Move(0, 20);
+  Move(1, 4);
+  Move(0, 32);
+  Move(2, 4);
+  EXPECT_EQ(State().places, (Fills{{0, 32}, {1, 4}, {0, 20}, {2, 4}}));
+  EXPECT_EQ(Move(0, 16), 4);
+  EXPECT_EQ(State().places[2].count, 32);
+}
+
+TEST_F(Cups, QueuedCharactersFollowIntoTheCupsThatAMoveUncovers) {
+  Build({"01210"});
+  Move(1, 20);
+  Move(2, 16);
+  Move(0, 16);
+  EXPECT_THAT(State().columns, ElementsAre(Fills{{1, 4}, {0, 0}}));
+  EXPECT_EQ(State().places, Fills(4, kEmptyPlace));
+
+  Run(12);
+  EXPECT_TRUE(board->IsSettled());
+  EXPECT_FALSE(effects.IsBusy());
+  EXPECT_EQ(TextOf(board->ListVerticalHoleExit[0]->Front()->GetNode()), "12");
+  EXPECT_EQ(PlaceText(0), "32");
+  EXPECT_EQ(audio.CountOf("sfx_Ting"), 3);
+}
+
+TEST_F(Cups, AnEmptiedPlaceKeepsItsColourUntilItsCharactersSetOff) {
+  Build({"016"});
+  Move(2, 4);
+  Move(1, 16);
+  Move(0, 16);
+  EXPECT_EQ(board->ListQueuePlace[1]->CurrentColorIdQueue, 1);
+  Run(8);
+  EXPECT_EQ(board->ListQueuePlace[1]->CurrentColorIdQueue, level::kNoColor);
+}
+
+TEST_F(Cups, DrainingByCupServesTheFullestCupFirst) {
+  Build({"1", "1"});
+  board->ListVerticalHoleExit[1]->Front()->humanOnHole = 12;
+  board->ListQueuePlace[0]->UpdateHumanInQueue(0, 1, 8);
+  distribution->DrainQueuePlacesByCup();
+  EXPECT_THAT(State().columns, ElementsAre(Fills{{1, 4}}, Fills{}));
+}
+
+TEST_F(Cups, APlaceNeverShowsMoreThan32FreeSeats) {
+  Build({"016"});
+  Move(1, 20);
+  Move(0, 16);
+  int fewest = 32;
+  for (int frame = 0; frame < 400; ++frame) {
+    Run(0.001f);
+    ASSERT_LE(std::stoi(PlaceText(0)), 32);
+    fewest = std::min(fewest, std::stoi(PlaceText(0)));
+  }
+  EXPECT_EQ(fewest, 12);
+  EXPECT_EQ(PlaceText(0), "28");
+}
+
+TEST_F(Cups, FullCupsLeaveOneAtATime) {
+  Build({"001"});
+  Move(0, 32);
+  Run(0.6f + 1.4f);
+  EXPECT_EQ(distribution->AmountHoleExitLeft(), 3);
+  Run(0.2f);
+  EXPECT_EQ(distribution->AmountHoleExitLeft(), 2);
+  Run(0.3f);
+  EXPECT_EQ(distribution->AmountHoleExitLeft(), 2);
+  Run(0.2f);
+  EXPECT_EQ(distribution->AmountHoleExitLeft(), 1);
+}
+
+TEST_F(Cups, ABoosterFillsAnyRowAndDropsWhatNoCupTakes) {
+  Build({"120", "101"});
+  distribution->CheckHoleExitWhenUsingBooster({{0, 20}, {3, 8}, {level::kNoColor, 0}});
+  EXPECT_THAT(State().columns, ElementsAre(Fills{{1, 0}, {2, 0}, {0, 4}}, Fills{{1, 0}, {1, 0}}));
+  EXPECT_EQ(State().places, Fills(4, kEmptyPlace));
+}
+
+TEST_F(Cups, ACupThatIsAboutToLeaveIsNotQueuedAgainByABooster) {
+  Build({"01"});
+  Move(0, 16);
+  distribution->CheckHoleExitWhenUsingBooster({{1, 4}});
+  Run(6);
+  EXPECT_EQ(audio.CountOf("sfx_CupMove"), 1);
+}
+
+TEST_F(Cups, APourLineRunsToItsEndInHalfASecond) {
+  LineWaterDrawer& drawer = effects.GetLineWaterDrawerFromPool();
+  drawer.pointB = {0, -100};
+  drawer.StartDrawLine();
+  const auto& points = drawer.GetNode().Find<engine::Polyline>()->points;
+  Wait(0.25f);
+  EXPECT_NEAR(points.back().y, -50, 0.1);
+  Wait(0.25f);
+  EXPECT_EQ(points.back(), drawer.pointB);
+}
+
+}  // namespace
+}  // namespace board
