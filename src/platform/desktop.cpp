@@ -77,7 +77,7 @@ void Desktop::Frame(float seconds) {
   runtime_.GetStage().Resize(viewport.Size());
   runtime_.Frame(seconds);
   runtime_.Draw(renderer_, glyphs_, viewport.area);
-  SDL_RenderPresent(renderer_.Native());
+  renderer_.Present();
 }
 
 }  // namespace platform

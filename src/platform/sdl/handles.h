@@ -34,7 +34,7 @@ class Subsystem {
 
  private:
   std::uint32_t flag_;
-  bool isRunning_;
+  bool isRunning_ = false;
 };
 
 }  // namespace platform

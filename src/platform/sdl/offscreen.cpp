@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include "platform/sdl/leak_amnesty.h"
 #include "platform/start_error.h"
 
 namespace platform {
@@ -30,6 +31,7 @@ Offscreen::Offscreen(int width, int height, const engine::Assets& assets)
       renderer_(CreateRenderer(), assets) {}
 
 Owned<SDL_Renderer> Offscreen::CreateRenderer() {
+  const LeakAmnesty amnesty;
   Owned<SDL_Renderer> renderer;
   if (video_.IsRunning()) {
     window_.reset(SDL_CreateWindow("", 0, 0, width_, height_, SDL_WINDOW_OPENGL));
@@ -48,6 +50,7 @@ Owned<SDL_Surface> Offscreen::Capture() {
   // SDL reads only what lies in the viewport.
   SDL_RenderSetViewport(renderer_.Native(), nullptr);
   if (picture) {
+    const LeakAmnesty amnesty;
     SDL_RenderReadPixels(renderer_.Native(), nullptr, picture->format->format, picture->pixels,
                          picture->pitch);
   }

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/device/assets.h"
+#include "platform/sdl/leak_amnesty.h"
 
 namespace platform {
 namespace {
@@ -32,6 +33,11 @@ void SdlRenderer::BeginFrame(const PixelRect& area) {
   SDL_RenderClear(Native());
   const SDL_Rect viewport{area.x, area.y, area.width, area.height};
   SDL_RenderSetViewport(Native(), &viewport);
+}
+
+void SdlRenderer::Present() {
+  const LeakAmnesty amnesty;
+  SDL_RenderPresent(Native());
 }
 
 TextureId SdlRenderer::LoadTexture(std::string_view assetPath) {
@@ -67,6 +73,7 @@ TextureId SdlRenderer::CreateTexture(int side) {
 void SdlRenderer::Upload(TextureId texture, const PixelRect& part,
                          std::span<const std::uint32_t> pixels) {
   const SDL_Rect rect{part.x, part.y, part.width, part.height};
+  const LeakAmnesty amnesty;
   SDL_UpdateTexture(Native(texture), &rect, pixels.data(),
                     part.width * static_cast<int>(sizeof(std::uint32_t)));
 }

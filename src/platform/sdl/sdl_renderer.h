@@ -31,6 +31,7 @@ class SdlRenderer final : public engine::Renderer {
 
   /// Clears the whole output, and draws into that area of it from then on.
   void BeginFrame(const PixelRect& area);
+  void Present();
 
   engine::TextureId LoadTexture(std::string_view assetPath) override;
   void Draw(engine::TextureId texture, engine::Blend blend, const engine::Rect& clip,

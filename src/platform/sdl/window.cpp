@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "platform/sdl/leak_amnesty.h"
 #include "platform/start_error.h"
 
 namespace platform {
@@ -57,6 +58,7 @@ Window::Window(const WindowOptions& options) : maxAspect_(options.maxAspect), vi
 }
 
 Owned<SDL_Renderer> Window::CreateRenderer() {
+  const LeakAmnesty amnesty;
   Owned<SDL_Renderer> renderer(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
   if (!renderer) renderer.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer) throw StartError(fmt::format("Cannot draw in the window: {}.", SDL_GetError()));
