@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
 #include "engine/device/preferences.h"
 #include "player/game_resource_data.h"
 #include "player/stored_dates.h"
