@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "screens/common/popup_message.h"
+#include "screens/gameplay/scene_gameplay_controller.h"
 #include "screens/home/home_controller.h"
 #include "screens/loading/loading_screen_ui.h"
 #include "screens/loading/scene_controller.h"
@@ -69,30 +70,33 @@ Game::Game(engine::Stage& stage, const engine::Device& device, const GameSetup& 
   scope_.Start(UpdateLifeTimer());
   scope_.Listen(services_.purchases.purchaseReported,
                 [this](const auto& id, const auto& position) { ReportPurchase(id, position); });
-  LoadSceneWhenStart();
+  LoadSceneWhenStart(setup.initGameplayWhenStart);
 
   auto& message = root_->Spawn<screens::PopupMessage>(ui_);
   scope_.Listen(device.events.problemReported,
                 [&message](const std::string& problem) { message.Tell(problem); });
 }
 
-void Game::LoadSceneWhenStart() {
+void Game::LoadSceneWhenStart(bool initGameplay) {
   auto& scenes = root_->AddChild().Fill().Add<engine::Scenes>();
   scenes.Register("Home", [this](Node& scene) {
     context_.home = home_ = &scene.Spawn<screens::HomeController>(context_);
+  });
+  scenes.Register("Gameplay", [this](Node& scene) {
+    context_.gameplay = gameplay_ = &scene.Spawn<screens::SceneGameplayController>(context_);
   });
 
   auto& loadingScreen = root_->Spawn<screens::LoadingScreenUI>();
   auto& loader = root_->Add<screens::SceneController>(scenes, &loadingScreen);
   scope_.Listen(loader.loadingDone, [this] { OnLoadingDone(); });
   loader.LoadSceneAdditive("Home", /*showLoadingScreen=*/true);
-  loader.LoadSceneAdditive("Gameplay", /*showLoadingScreen=*/true);
+  if (initGameplay) loader.LoadSceneAdditive("Gameplay", /*showLoadingScreen=*/true);
 }
 
 void Game::OnLoadingDone() {
   isLoaded_ = true;
   ResetFailCounters(device_.preferences);
-  if (context_.gameplay) context_.gameplay->SwitchToDifferentScene();
+  if (gameplay_) gameplay_->SwitchToDifferentScene();
   home_->SwitchToSceneHome(/*isCheck=*/false);
 
   // A new player goes straight into the first level.

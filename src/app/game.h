@@ -20,6 +20,7 @@
 
 namespace screens {
 class HomeController;
+class SceneGameplayController;
 }  // namespace screens
 
 namespace app {
@@ -35,6 +36,8 @@ struct GameSetup {
   std::optional<std::string> levelJson;
   /// For the backend's device report.
   engine::SystemInfo system;
+  /// False leaves the gameplay screen out: the home screen alone, from which no level starts.
+  bool initGameplayWhenStart = true;
 };
 
 /// One run of the game: owns every rule, service and screen, and joins them. It shows the loading
@@ -50,11 +53,12 @@ class Game {
   // For tests and tools.
   /// The wallet, the lives, the services, the events and all else that the screens work with.
   screens::Context& Context() { return context_; }
-  /// Null until its scene has been built.
+  /// Each is null until its scene has been built.
   screens::HomeController* Home() const { return home_; }
+  screens::SceneGameplayController* Gameplay() const { return gameplay_; }
 
  private:
-  void LoadSceneWhenStart();
+  void LoadSceneWhenStart(bool initGameplay);
   void OnLoadingDone();
   backend::PlayerState StateForBackend() const;
   void ReportPurchase(const std::string& productId, const std::string& positionBuy);
@@ -75,6 +79,7 @@ class Game {
   screens::Context context_;
   engine::OwnedNode root_;
   screens::HomeController* home_ = nullptr;
+  screens::SceneGameplayController* gameplay_ = nullptr;
   bool isLoaded_ = false;
   engine::Scope scope_;
 };
