@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <fmt/core.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <sys/utsname.h>
 
 #include "platform/storage/file_assets.h"
@@ -59,6 +61,17 @@ engine::SystemInfo ReadSystemInfo(std::string dataFolder) {
                             .memoryMegabytes = SDL_GetSystemRAM()};
   ReadGraphics(system);
   return system;
+}
+
+bool HasInternet() {
+  ifaddrs* interfaces = nullptr;
+  if (getifaddrs(&interfaces) != 0) return false;
+  bool isConnected = false;
+  for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+    isConnected |= (entry->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+  }
+  freeifaddrs(interfaces);
+  return isConnected;
 }
 
 }  // namespace platform

@@ -28,6 +28,14 @@ TEST_F(Home, FollowsThreeSecondsOfLoadingAndForgetsTheLastRunsFailures) {
   EXPECT_EQ(Stored("CountSessionPlay"), 2);
 }
 
+TEST_F(Home, AFirstLaunchWithoutTheGameplayScreenStaysThere) {
+  initGameplayWhenStart = false;
+  WaitForLoading();
+  EXPECT_EQ(Game().Gameplay(), nullptr);
+  EXPECT_TRUE(CanPress("Play"));
+  EXPECT_EQ(Stored("FirstTimePlayGame"), 1);
+}
+
 TEST_F(Home, ShowsTheWalletTheLivesAndSixLevels) {
   StartAtHome(500, {{"Coin", 2460}, {"CurrentLife", 4}});
   EXPECT_THAT(Texts(), IsSupersetOf({"2460", "4", "500", "501", "505"}));

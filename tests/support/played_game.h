@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game.h"
+#include "board/game_controller.h"
 #include "platform/runtime.h"
 #include "platform/storage/storage.h"
 #include "playtest/driver.h"
+#include "screens/gameplay/scene_gameplay_controller.h"
 #include "support/fake_providers.h"
 #include "support/temp_folder.h"
 
@@ -18,6 +20,7 @@ struct GameSurroundings {
   FakeProviders providers;
   /// Where set, served for whichever level is loaded from the next start on.
   std::optional<std::string> levelJson;
+  bool initGameplayWhenStart = true;
 };
 
 /// The real application on a data folder of its own, played by presses: see `playtest::Driver`.
@@ -29,9 +32,12 @@ class PlayedGame : public GameSurroundings, public playtest::Driver {
       : Driver({.start =
                     [this](platform::Runtime& runtime, const playtest::Options& options) {
                       return std::make_unique<Run>(
-                          runtime,
-                          app::GameSetup{providers.All(), runtime.GetStorage().LoadSettings(),
-                                         options.seed, levelJson});
+                          runtime, app::GameSetup{providers.All(),
+                                                  runtime.GetStorage().LoadSettings(),
+                                                  options.seed,
+                                                  levelJson,
+                                                  {},
+                                                  initGameplayWhenStart});
                     }},
                {.dataDir = dataFolder.Path(), .windowSize = windowSize}) {}
 
@@ -68,11 +74,22 @@ class PlayedGame : public GameSurroundings, public playtest::Driver {
     Wait(kTransitionSeconds);
   }
 
+  /// Presses the holes at these indexes of the level's file, and lets the board settle after each.
+  void TapHoles(std::initializer_list<int> holes) {
+    for (const int hole : holes) {
+      Click(PixelOf(Board().PointOfHole(hole).value()));
+      if (!WaitUntil([this] { return Board().IsSettled(); }))
+        throw playtest::Error("the board hangs");
+    }
+    Wait(kTransitionSeconds);
+  }
+
   int Stored(std::string_view key, int fallback = 0) { return Preferences().GetInt(key, fallback); }
 
-  /// Both end with the run: ask again after a `Relaunch`.
+  /// These end with the run: ask again after a `Relaunch`.
   app::Game& Game() { return static_cast<Run&>(GetProgram()).game; }
   screens::Context& Context() { return Game().Context(); }
+  board::GameController& Board() { return Game().Gameplay()->Board(); }
 
  private:
   static constexpr double kTransitionSeconds = 0.35;
