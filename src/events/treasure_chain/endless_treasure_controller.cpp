@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/device/preferences.h"
 #include "player/game_resource_data.h"
 #include "player/stored_dates.h"
