@@ -1,30 +1,11 @@
-#include "level/level_text.h"
-#include "support/drawn_level.h"
-#include "support/game_fixture.h"
+#include "support/short_level_fixture.h"
 
 namespace {
 
 using testing::Contains;
 using testing::IsSupersetOf;
 
-/// Every level is one of three holes, of which the second has a bomb of two moves.
-struct Journey : support::GameFixture {
-  Journey() {
-    level::LevelDataJson level =
-        support::DrawnLevel({"AABBCC", "AABBCC", "001122", "001122"}, {"0", "1", "2"});
-    level.listHoles[1].CountDownBomb = 2;
-    levelJson = WriteLevel(level, level::JsonLayout::Compact);
-  }
-
-  void Win() { TapHoles({0, 1, 2}); }
-  void Lose() { TapHoles({0, 2}); }
-  void LoseAndRetry() {
-    Lose();
-    Tap("LoseClose");
-    Tap("LoseRetry");
-  }
-  bool IsAtHome() { return CanPress("Play") && !Board().HasLevel(); }
-};
+using Journey = support::ShortLevelFixture;
 
 TEST_F(Journey, FromTheFirstLaunchToARestartThatFindsEverythingAsItWas) {
   Preferences().SetInt("Coin", 1800);
