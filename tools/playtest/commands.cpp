@@ -7,7 +7,9 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "board/game_controller.h"
 #include "playtest/arguments.h"
+#include "playtest/board_player.h"
 #include "playtest/driver.h"
 
 namespace playtest {
@@ -93,6 +95,71 @@ void Shot(Driver& driver, Arguments& arguments, Json& /*answer*/) {
   driver.Shot(arguments.Rest("FILE"));
 }
 
+Json ToJson(board::Outcome outcome) {
+  switch (outcome) {
+    case board::Outcome::Won:
+      return "won";
+    case board::Outcome::NoSpace:
+      return "no-space";
+    case board::Outcome::Bomb:
+      return "bomb";
+    case board::Outcome::Playing:
+      break;
+  }
+  return nullptr;
+}
+
+Json ToJson(const board::Snapshot::Group& group) {
+  return {group.x, group.y, group.color, group.ice, group.isHidden};
+}
+
+Json ToJson(const std::optional<board::Snapshot::Hole>& hole) {
+  if (!hole) return nullptr;
+  return {{"closed", hole->closed},
+          {"ice", hole->ice},
+          {"bomb", hole->bomb},
+          {"layer", hole->layer},
+          {"locked", hole->isLocked}};
+}
+
+Json ToJson(const board::Snapshot::Fill& fill) { return {fill.color, fill.count}; }
+
+template <class Item>
+Json ToJson(const std::vector<Item>& items) {
+  Json list = Json::array();
+  for (const Item& item : items) list.push_back(ToJson(item));
+  return list;
+}
+
+void Board(Driver& driver, Arguments& arguments, Json& answer) {
+  arguments.End();
+  answer["board"] = nullptr;
+  const board::GameController* board = BoardOf(driver);
+  if (!board) return;
+  const board::Snapshot state = *board->TakeSnapshot();
+  answer["board"] = {{"outcome", ToJson(state.outcome)}, {"groups", ToJson(state.groups)},
+                     {"holes", ToJson(state.holes)},     {"tunnels", state.tunnels},
+                     {"columns", ToJson(state.columns)}, {"places", ToJson(state.places)}};
+}
+
+void SettleBoard(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+  arguments.End();
+  Settle(driver);
+}
+
+void PressHole(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+  const int index = arguments.Integer("I");
+  arguments.End();
+  TapHole(driver, index);
+}
+
+void PressCell(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+  const int x = arguments.Integer("X");
+  const int y = arguments.Integer("Y");
+  arguments.End();
+  TapCell(driver, x, y);
+}
+
 struct Command {
   std::string_view name;
   std::string_view arguments;
@@ -112,6 +179,10 @@ constexpr Command kCommands[] = {
     {"key", "K", "presses a key: A, 1, Space, Return, Escape, Left, ...", Key},
     {"type", "TEXT", "types into the field that has the keyboard", Type},
     {"shot", "FILE.png", "draws the frame", Shot},
+    {"board", "", "gives the state of the level, or null", Board},
+    {"settle", "", "runs frames until the board has come to rest", SettleBoard},
+    {"tap-hole", "I", "presses the I-th hole of the file, from 0", PressHole},
+    {"tap-cell", "X Y", "presses a cell; (0, 0) is the lower left", PressCell},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 
+#include "board/game_controller.h"
 #include "engine/graphics/text.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
@@ -127,6 +128,11 @@ std::optional<Vec2> ScrollAndAim(const Button& button) {
     view->SetOffset(view->OffsetCentering(button.GetNode()));
   }
   return Aim(button);
+}
+
+board::GameController* ShownBoard(const engine::Stage& stage) {
+  const auto boards = AllLive<board::GameController>(stage);
+  return boards.empty() ? nullptr : boards.front();
 }
 
 }  // namespace playtest

@@ -6,6 +6,10 @@
 
 #include "engine/core/geometry.h"
 
+namespace board {
+class GameController;
+}
+
 namespace engine {
 class Button;
 class Stage;
@@ -29,5 +33,8 @@ std::vector<NamedButton> ReachableButtons(const engine::Stage& stage);
 
 /// A point of the canvas at which a press reaches the button, after scrolling to it if need be.
 std::optional<engine::Vec2> ScrollAndAim(const engine::Button& button);
+
+/// The board that is on screen, or null.
+board::GameController* ShownBoard(const engine::Stage& stage);
 
 }  // namespace playtest

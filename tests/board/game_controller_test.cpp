@@ -1,0 +1,181 @@
+#include <climits>
+
+#include "board_fixture.h"
+#include "engine/core/files.h"
+#include "engine/core/random.h"
+
+namespace board {
+namespace {
+
+using Controller = BoardTest;
+
+LevelDataJson ReadLevel(const std::string& name) {
+  const auto json = engine::ReadFile("tests/board/levels/" + name + ".json");
+  return level::ParseValidLevel(json.value()).level.value();
+}
+
+TEST(LevelStart, PlaysTheFileOfTheLoopAndReportsTheStoredLevel) {
+  int asked = 0;
+  support::BoardRig rig([&asked](int file) {
+    asked = file;
+    return level::LevelResult{ReadLevel("small"), {}};
+  });
+  rig.Load(414);
+  EXPECT_EQ(asked, 52);
+  rig.Load(399);
+  rig.Load(INT_MIN);
+  EXPECT_EQ(asked, 1);
+  EXPECT_THAT(rig.host.Take(),
+              ElementsAre("level 414", "level 399", "Play_399", "level 1", "Play_1"));
+}
+
+TEST_F(Controller, ALevelThatIsNotValidGoesHomeAndCountsNothing) {
+  record = DrawnLevel({"AA0", "AA0"}, {"0"});
+  Load(8);
+  EXPECT_FALSE(game.HasLevel());
+  EXPECT_THAT(host.Take(), ElementsAre("home", "This level can't be loaded"));
+  EXPECT_FALSE(preferences.HasKey("CountFailLevel"));
+  EXPECT_EQ(lives.LifesCount(), 5);
+}
+
+TEST_F(Controller, WhatDoesNotFitIsLeftOut) {
+  LevelDataJson drawn = DrawnLevel({"0AA", "0AA"}, {"0", "0", "0", "0"});
+  drawn.listHoles.insert(drawn.listHoles.begin(), {.indexX = 4, .KeyHole = level::kNoKey});
+  drawn.listObstacles.push_back({0, 0});
+  Start(drawn);
+  EXPECT_EQ(GroupsLeft(), 2);
+  EXPECT_THAT(State().holes, ElementsAre(std::nullopt, Snapshot::Hole{}));
+  EXPECT_EQ(State().columns.size(), 3u);
+}
+
+TEST_F(Controller, EachPlayIsCountedAndANewOneMayBringAnOfferOrAFeature) {
+  record = ReadLevel("small");
+  preferences.SetInt("BoughtStarterpack", 1);
+  Load(8);
+  preferences.SetInt("CountShowInterAds", 10);
+  game.ReloadLevel();
+  EXPECT_EQ(host.Count("no ads"), 0);
+  Load(8);
+  EXPECT_EQ(host.Count("no ads"), 1);
+  EXPECT_EQ(preferences.GetInt("CountShowInterAds", 9), 0);
+  EXPECT_EQ(host.Count("Hidden Fruit"), 1);
+  for (const char* key : {"CountFailLevel", "CountFailLevelForPackageSale", "LogLoseStreak"}) {
+    EXPECT_EQ(preferences.GetInt(key), 3) << key;
+  }
+}
+
+TEST_F(Controller, APopupHoldsTheTapsButNotTheMoveUnderWay) {
+  Start(FiveColors());
+  TapHole(0);
+  context.pauseChanged.Emit(true);
+  EXPECT_TRUE(Play({1}));
+  EXPECT_EQ(GroupsLeft(), 8);
+  context.pauseChanged.Emit(false);
+  Play({1});
+  EXPECT_EQ(GroupsLeft(), 7);
+  EXPECT_EQ(lives.LifesCount(), 4);
+}
+
+TEST_F(Controller, TheRestartButtonAsksOnlyWhenSomethingIsAtStake) {
+  Start(FiveColors());
+  game.OnButtonResetLevel();
+  Play({0});
+  game.OnButtonResetLevel();
+  while (lives.LifesCount() > 0) lives.UseLife();
+  game.OnButtonResetLevel();
+  lives.ActivateFreePlay(30);
+  host.isEventAtStake = true;
+  game.OnButtonResetLevel();
+  host.isEventAtStake = false;
+  game.OnButtonResetLevel();
+  EXPECT_THAT(host.Take(),
+              ElementsAre("confirm", "OUT OF LIFE", "confirm", "level 100", "Play_100"));
+}
+
+TEST_F(Controller, TheDeveloperShortcutsStayWithinTheLevels) {
+  Start(FiveColors(), 20);
+  game.CheatPre25Level();
+  EXPECT_EQ(wallet.Currentlevel(), 1);
+  game.CheatNext25Level();
+  game.CheatNextLevel();
+  game.CheatPreLevel();
+  lives.UseLife();
+  host.Take();
+  game.CheatWinLevel();
+  EXPECT_THAT(host.Take(), ElementsAre("points 1", "streak", "win"));
+  EXPECT_EQ(wallet.Currentlevel(), 27);
+  EXPECT_EQ(lives.LifesCount(), 4);
+}
+
+TEST_F(Controller, TheLargestBoardFollowsItsAreaAndStaysClearOfTheRows) {
+  Start(ReadLevel("every_rule"));
+  for (const engine::Vec2 size : {engine::Vec2{540, 960}, {540, 1200}, {768, 1024}}) {
+    stage.Resize(size);
+    Frames(1);
+    const engine::Rect canvas = root.LocalRect();
+    const engine::Vec2 low = game.PointOfCell(0, 0).value();
+    const engine::Vec2 high = game.PointOfCell(19, 27).value();
+    EXPECT_GT(low.x, canvas.min.x + 40);
+    EXPECT_GT(low.y, canvas.min.y + 230);
+    EXPECT_LT(high.y, canvas.max.y - 800);
+    EXPECT_GT(high.y - low.y, 820);
+  }
+}
+
+/// Those in cups, on queue places, on the grid and in tunnels.
+int CountCharacters(const Snapshot& state, const LevelDataJson& record) {
+  int count = level::kHumansPerGroup * static_cast<int>(state.groups.size());
+  for (const int groups : state.tunnels) count += level::kHumansPerGroup * groups;
+  for (const Snapshot::Fill& place : state.places) count += place.count;
+  for (std::size_t i = 0; i < state.columns.size(); ++i) {
+    count += level::kHumansPerCup *
+             static_cast<int>(record.ListVerticalHoleExitJsons[i].ListHoleExitJson.size());
+    for (const Snapshot::Fill& cup : state.columns[i]) count -= level::kHumansPerCup - cup.count;
+  }
+  return count;
+}
+
+TEST_F(Controller, WhateverIsPressedWheneverNoCharacterCountsTwiceAndAWinIsPaidOnce) {
+  const LevelDataJson levels[] = {ReadLevel("every_rule"), ReadLevel("small")};
+  int wins = 0;
+  int losses = 0;
+  for (int seed = 0; seed < 40; ++seed) {
+    SCOPED_TRACE(seed);
+    engine::Random random(seed);
+    for (const Booster booster : player::kBoosters) wallet.SetCountBooster(booster, 99);
+    Start(levels[seed % 2]);
+    const int total = level::kHumansPerGroup * level::CountGroups(record);
+
+    for (int step = 0; step < 150; ++step) {
+      const int roll = random.Range(0, 100);
+      const auto hole = game.PointOfHole(random.Range(0, std::ssize(record.listHoles)));
+      if (roll < 64 && hole) Click(*hole);
+      if (roll >= 64 && roll < 86) game.OnButtonUseBooster(random.Pick(player::kBoosters));
+      if (roll >= 64 && roll < 82) {
+        TapCell(random.Range(0, record.SizeX), random.Range(0, record.SizeY));
+      }
+      if (roll >= 86 && roll < 94) game.ReviveAndAddQueuePlace(), game.ReviveAfterBombExplode();
+      if (roll >= 94 && roll < 97) game.UseFailPack();
+      Frames(random.Chance(0.2f) ? random.Range(0, 150) : random.Range(0, 20));
+      losses += game.IsLose();
+
+      // The spill and a chain in flight are in none of the counts.
+      ASSERT_LE(CountCharacters(State(), record), total);
+      ASSERT_EQ(host.Count("streak"), game.IsWin());
+      ASSERT_LE(host.Count("win"), 1);
+      if (roll == 99 || host.Count("win") == 1) {
+        wins += game.IsWin();
+        game.ReloadLevel();
+        host.Take();
+      }
+    }
+    ASSERT_TRUE(Settle());
+    if (game.IsLose()) continue;
+    ASSERT_EQ(CountCharacters(State(), record), total);
+  }
+  EXPECT_GT(wins, 10);
+  EXPECT_GT(losses, 10);
+}
+
+}  // namespace
+}  // namespace board

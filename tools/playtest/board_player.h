@@ -1,0 +1,23 @@
+#pragma once
+
+namespace board {
+class GameController;
+}
+
+// Plays the level that is on screen, in the game or in the level tool's try-play.
+namespace playtest {
+
+class Driver;
+
+/// Null outside a level.
+board::GameController* BoardOf(Driver& driver);
+
+/// Runs frames until the board's walks, pours, countdowns and result routines have ended. Throws
+/// `Error` when they do not, as while an ad holds the game still.
+void Settle(Driver& driver);
+
+/// Both throw `Error` when there is no such hole or cell. Holes count in file order, from 0.
+void TapHole(Driver& driver, int fileIndex);
+void TapCell(Driver& driver, int x, int y);
+
+}  // namespace playtest
