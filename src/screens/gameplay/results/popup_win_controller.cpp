@@ -27,7 +27,7 @@ constexpr int kClaimNoticeCoinRate = 15;
 
 Node& AddCoinReward(Node& parent) {
   Node& reward = parent.AddChild();
-  AddShowpiece(reward, ui::CoinHeapPicture(0), {0, 60}, 260);
+  AddShowpiece(reward, ui::CoinHeapPicture(0), {0, 70}, 290);
   ui::AddText(reward, fmt::format("+{}", CONSTANT::DefaultCoinWinGame),
               ui::TitleStyle(104, Tone::Gold), {0, -80});
   return reward;

@@ -24,7 +24,7 @@ constexpr float kFeatureFillStretch = 0.15f;
 constexpr int kFeaturePercentStretch = 7;
 
 constexpr float kPiggySeconds = 1.5f;
-constexpr engine::Vec2 kPiggyAt{0, 70};
+constexpr engine::Vec2 kPiggyAt{0, 78};
 
 float Wave(float t, float turns) { return std::sin(t * turns * 2 * std::numbers::pi_v<float>); }
 
@@ -99,7 +99,7 @@ void FeatureProgressView::Play(const std::optional<FeatureProgress>& progress) {
 
 PiggyBankProgressView::PiggyBankProgressView(Node& node)
     : Component(node),
-      piggy_(AddShowpiece(node, "", kPiggyAt, 250)),
+      piggy_(AddShowpiece(node, "", kPiggyAt, 290)),
       animator_(node.Add<engine::Animator<Node>>(piggy_.GetNode(), kPiggyClips)),
       coins_(AddDroppingCoins(node)),
       bar_(

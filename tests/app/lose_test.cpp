@@ -1,0 +1,162 @@
+#include "app/level_fixture.h"
+#include "engine/scene/input.h"
+#include "engine/scene/stage.h"
+
+namespace {
+
+using testing::IsSupersetOf;
+
+using LosePopup = app::LevelFixture;
+
+TEST_F(LosePopup, AContinueTakesExactlyItsPriceAndLeadsTheShortToTheShop) {
+  StartInLevel(3, {{"Coin", 899}});
+  Lose();
+  Tap("LoseContinue");
+  EXPECT_THAT(Texts(), IsSupersetOf({"Not Enough Coin", "Shop"}));
+  EXPECT_EQ(Stored("Coin"), 899);
+  Tap("PlayShopClose");
+
+  Context().wallet.AddCoins(1);
+  Tap("LoseContinue");
+  EXPECT_EQ(Stored("Coin"), 0);
+  EXPECT_EQ(Reported("Coin_Buy_Continue"), 1);
+  EXPECT_FALSE(CanPress("PlayShop"));
+  Win();
+}
+
+TEST_F(LosePopup, AdsReviveThreeTimesADayAlsoAfterABomb) {
+  level::LevelDataJson withBomb = Level();
+  withBomb.listHoles[6].CountDownBomb = 1;
+  levelJson = level::WriteLevel(withBomb, level::JsonLayout::Compact);
+  StartInLevel(3, {{"LastUseRewardRevive", "20270310"}, {"UsesRewardReviveToday", 2}});
+  TapHoles({0});
+  WaitFor("LoseWatchAd");
+  EXPECT_THAT(Texts(), IsSupersetOf({"BOMB EXPLODED", "1/3"}));
+  WatchAd("LoseWatchAd");
+  EXPECT_FALSE(Board().IsLose());
+  EXPECT_EQ(Reported("Reward_Buy_Continue"), 1);
+
+  Board().ReloadLevel();
+  TapHoles({0});
+  WaitFor("LoseContinue");
+  EXPECT_FALSE(CanPress("LoseWatchAd"));
+
+  Relaunch(24 * 3600);
+  Tap("Play");
+  TapHoles({0});
+  WaitFor("LoseWatchAd");
+  EXPECT_TRUE(Shows("3/3"));
+}
+
+TEST_F(LosePopup, AStuckBuyerOfTheStarterPackIsOfferedASale) {
+  StartInLevel(12, {{"BoughtStarterpack", 1}});
+  Lose();
+  EXPECT_TRUE(CanPress("BuyFailoffer"));
+
+  Preferences().SetInt("CountFailLevelForPackageSale", 4);
+  Tap("LoseClose");
+  Tap("LoseRetry");
+  Lose();
+  EXPECT_FALSE(CanPress("BuyFailoffer"));
+  EXPECT_TRUE(CanPress("BuyExclusivedeal1"));
+}
+
+TEST_F(LosePopup, HoldingShowsTheBoardUntilTheRelease) {
+  StartInLevel(3);
+  Lose();
+  engine::Input& input = GetStage().GetInput();
+  const engine::Vec2 pixel = PixelOf({0, -800});
+  input.Post(engine::PointerChanged{.pixel = pixel, .isDown = true});
+  Wait(0.1);
+  EXPECT_TRUE(Shows("NO SPACE"));
+  Wait(0.4);
+  EXPECT_FALSE(Shows("NO SPACE"));
+  EXPECT_FALSE(CanPress("PlayShop"));
+  input.Post(engine::PointerChanged{.pixel = pixel, .isDown = false});
+  Wait(0.3);
+  EXPECT_TRUE(Shows("NO SPACE"));
+  EXPECT_TRUE(CanPress("PlayShop"));
+}
+
+class OutOfLives : public app::LevelFixture {
+ protected:
+  void SetUp() override {
+    StartInLevel(3, {{"CurrentLife", 1}, {"Coin", 900}});
+    Lose();
+    Tap("LoseClose");
+    Tap("LoseRetry");
+  }
+};
+
+TEST_F(OutOfLives, ARefillRestartsTheLevel) {
+  Tap("LifeRefill");
+  EXPECT_EQ(Stored("CurrentLife"), 5);
+  Win();
+}
+
+TEST_F(OutOfLives, DecliningLeadsHome) {
+  Tap("LifeClose");
+  EXPECT_TRUE(CanPress("Play"));
+}
+
+TEST_F(OutOfLives, ALifeThatComesBackMeanwhileCanBePlayed) {
+  Skip(1800);
+  Wait(1);
+  Tap("LifeClose");
+  Tap("LoseRetry");
+  Win();
+}
+
+struct WayOut {
+  const char* name;
+  bool isInRun;
+  bool opensLostPanel;
+  std::vector<const char*> presses;
+  bool endsAtHome;
+};
+
+class GivingUp : public app::LevelFixture, public testing::WithParamInterface<WayOut> {};
+
+TEST_P(GivingUp, HasItsConsequencesOnce) {
+  const WayOut& way = GetParam();
+  StartWithEvents(way.isInRun, /*isOnStreak=*/true, {{"LogWinStreak", 9}});
+  way.opensLostPanel ? LoseForGood() : Lose();
+  if (!way.opensLostPanel) {
+    Tap("LoseClose");
+    EXPECT_THAT(Texts(), IsSupersetOf({"ARE YOU SURE?", way.isInRun ? "2" : "3"}));
+  }
+  events::Events& events = Context().events;
+  EXPECT_EQ(events.winStreak.NumberCurrentWinStreak(), 3);
+  EXPECT_EQ(Stored("LogWinStreak"), 9);
+
+  for (const char* button : way.presses) Tap(button);
+  Wait(0.5);
+  EXPECT_EQ(events.winStreak.NumberCurrentWinStreak(), 0);
+  EXPECT_EQ(Stored("LogWinStreak"), 0);
+  EXPECT_FALSE(events.treasureIsland.IsJoiningEvent());
+  EXPECT_EQ(Stored("CurrentStepTreasureIsland"), way.isInRun ? 3 : 0);
+  EXPECT_EQ(Board().HasLevel(), !way.endsAtHome);
+  EXPECT_FALSE(Board().IsLose());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWayOut, GivingUp,
+    testing::Values(WayOut{"Retry", false, false, {"LoseClose", "LoseRetry"}, false},
+                    WayOut{"Home", false, false, {"LoseClose", "LoseHome"}, true},
+                    WayOut{"DirectRetry", false, true, {"LoseRetry"}, false},
+                    WayOut{"DirectHome", false, true, {"LoseHome"}, true},
+                    WayOut{"Run", true, false, {"LoseClose"}, true},
+                    WayOut{"DirectRun", true, true, {"LoseHome"}, true}),
+    [](const auto& way) { return way.param.name; });
+
+TEST_F(LosePopup, AFreeRestartBeforeThePopupStillEndsTheCountOfWins) {
+  StartInLevel(3, {{"LogWinStreak", 9}});
+  Context().lives.ActivateFreePlay(30);
+  Overflow();
+  Tap("Restart");
+  Wait(6);
+  EXPECT_EQ(Stored("LogWinStreak"), 0);
+  EXPECT_FALSE(CanPress("LoseContinue"));
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "app/level_fixture.h"
+#include "engine/scene/owned_node.h"
+#include "screens/gameplay/popups/popup_rate_controller.h"
+
+namespace {
+
+using testing::IsSupersetOf;
+
+using BuyBooster = app::LevelFixture;
+using Confirmation = app::LevelFixture;
+using Announcement = app::LevelFixture;
+using RatePopup = app::LevelFixture;
+
+TEST_F(BuyBooster, CoinsBuyThreeAndOneIsUsedAtOnce) {
+  StartInLevel(16, {{"Coin", 899}, {"CountBoosterAddQueuePlace", 0}});
+  Tap("BoosterQueue");
+  EXPECT_TRUE(CanPress("BuyStartpack"));
+  Tap("BoosterBuy");
+  EXPECT_THAT(Texts(), IsSupersetOf({"NOT ENOUGH COIN", "Shop"}));
+  Tap("PlayShopClose");
+  Tap("BoosterClose");
+
+  Context().wallet.AddCoins(1);
+  Tap("BoosterQueue");
+  EXPECT_FALSE(CanPress("BuyStartpack"));
+  Tap("BoosterBuy");
+  EXPECT_EQ(Stored("Coin"), 0);
+  EXPECT_EQ(Stored("CountBoosterAddQueuePlace"), 2);
+  EXPECT_EQ(Board().TakeSnapshot()->places.size(), 5u);
+  EXPECT_EQ(Reported("Coin_Buy_AddQueue"), 1);
+}
+
+TEST_F(BuyBooster, EachHasItsOwnAllowanceWhichAnAdAfterMidnightStartsAfresh) {
+  StartInLevel(16, {{"CountBoosterAddQueuePlace", 0},
+                    {"CountBoosterGetHumanAroundHole", 0},
+                    {"LastUseRewardBooster1", "20270310"},
+                    {"UsesRewardBooster1Today", 2},
+                    {"LastUseRewardBooster2", "20270310"},
+                    {"UsesRewardBooster2Today", 3}});
+  Wait(10);
+  Tap("BoosterRainbow");
+  EXPECT_FALSE(CanPress("BoosterWatchAd"));
+  Tap("BoosterClose");
+
+  Tap("BoosterQueue");
+  EXPECT_TRUE(Shows("1/3"));
+  Skip(13 * 3600);
+  WatchAd("BoosterWatchAd");
+  EXPECT_EQ(Board().TakeSnapshot()->places.size(), 5u);
+  EXPECT_THAT(providers.analytics.events,
+              IsSupersetOf({"rewarded_item_addqueue", "Reward_Buy_Booster"}));
+  Tap("BoosterQueue");
+  EXPECT_TRUE(Shows("2/3"));
+}
+
+TEST_F(Confirmation, ResumeCostsNothingAndQuitLeadsHome) {
+  StartInLevel(3, {{"LogWinStreak", 2}});
+  TapHoles({0});
+  Tap("Restart");
+  EXPECT_THAT(Texts(), IsSupersetOf({"You will lose 1 Life!", "-1"}));
+  Tap("RestartResume");
+  EXPECT_TRUE(Board().IsStartGame());
+
+  Tap("Settings");
+  Tap("SettingsHome");
+  Tap("QuitConfirm");
+  EXPECT_TRUE(CanPress("Play"));
+  EXPECT_EQ(Stored("CurrentLife"), 4);
+}
+
+TEST_F(Confirmation, ARestartCostsTheStreakAndInFreePlayNoLife) {
+  StartWithEvents(/*isInRun=*/false, /*isOnStreak=*/true);
+  Context().lives.ActivateFreePlay(30);
+  TapHoles({0});
+  Tap("Restart");
+  EXPECT_THAT(Texts(), IsSupersetOf({"You will lose!", "3"}));
+  EXPECT_FALSE(Shows("-1"));
+  Tap("RestartConfirm");
+  EXPECT_EQ(Context().events.winStreak.NumberCurrentWinStreak(), 0);
+  EXPECT_EQ(Reported("Play_31"), 2);
+}
+
+TEST_F(Confirmation, ARestartEndsARunAndTheBoardTakesNoTapOnTheWayHome) {
+  StartWithEvents(/*isInRun=*/true, /*isOnStreak=*/false);
+  TapHoles({0});
+  Tap("Restart");
+  const auto groups = Board().TakeSnapshot()->groups.size();
+  Press("RestartConfirm");
+  Wait(0.2);
+  EXPECT_THAT(Buttons(), testing::IsEmpty());
+  TapHoles({1});
+  EXPECT_EQ(Board().TakeSnapshot()->groups.size(), groups);
+  Wait(0.2);
+  EXPECT_FALSE(Board().HasLevel());
+  EXPECT_EQ(Stored("CurrentStepTreasureIsland"), 3);
+}
+
+TEST_F(Confirmation, ALevelThatEndsBehindItTakesItAway) {
+  StartInLevel(3);
+  TapHoles({0});
+  Tap("Restart");
+  Board().CheatWinLevel();
+  WaitFor("WinNext");
+  Tap("WinNext");
+  EXPECT_FALSE(CanPress("RestartConfirm"));
+}
+
+TEST_F(Announcement, ABoosterIsIntroducedAndThenPointedOut) {
+  StartInLevel(5);
+  EXPECT_THAT(Texts(), IsSupersetOf({"Extra Queue", "Adds +1 Queue Slot"}));
+  Tap("IntroduceClose");
+  EXPECT_THAT(Buttons(), testing::ElementsAre("BoosterQueue"));
+}
+
+TEST_F(Announcement, AFeatureOpensWithoutPausingTheBoard) {
+  StartInLevel(13);
+  EXPECT_TRUE(Shows("Tunnel"));
+  EXPECT_FALSE(Board().isPauseGame);
+  Tap("FeatureClose");
+  Win();
+}
+
+TEST_F(RatePopup, EitherButtonUsesUpTheReviewPrompt) {
+  StartAtHome(3);
+  const engine::OwnedNode layer(GetStage().Root());
+  auto& popup = layer->Spawn<screens::PopupRateController>(Context().ui, Preferences());
+  for (const char* button : {"RateLater", "RateNow"}) {
+    Preferences().SetInt("ShowRating", 0);
+    popup.Show();
+    Wait(0.2);
+    Tap(button);
+    EXPECT_EQ(Stored("ShowRating"), 1) << button;
+    EXPECT_FALSE(popup.IsShowingPopup());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "app/level_fixture.h"
+#include "screens/gameplay/results/win_progress.h"
+
+namespace {
+
+using testing::IsSupersetOf;
+
+using WinPopup = app::LevelFixture;
+
+TEST(FeatureProgress, RunsFromOneFeatureToTheNext) {
+  struct Case {
+    int level, unlock, done, inAll;
+  };
+  for (const Case& c : {Case{2, 8, 2, 8}, Case{8, 8, 8, 8}, Case{9, 13, 1, 5}, Case{60, 60, 9, 9},
+                        Case{INT_MIN, 8, 0, 8}}) {
+    const auto progress = screens::ProgressToNextFeature(c.level).value();
+    EXPECT_EQ(progress.next.levelUnlock, c.unlock) << c.level;
+    EXPECT_EQ(progress.levelsDone, c.done) << c.level;
+    EXPECT_EQ(progress.levelsInAll, c.inAll) << c.level;
+  }
+  EXPECT_FALSE(screens::ProgressToNextFeature(61));
+}
+
+TEST_F(WinPopup, ANewPlayerWinsGoesOnAndFindsItAllAfterARestart) {
+  WaitForLoading();
+  Win();
+  Wait(1);
+  EXPECT_THAT(Texts(), IsSupersetOf({"Well Done!", "+40", "25%"}));
+  EXPECT_FALSE(CanPress("WinWatchAd"));
+  Tap("WinNext");
+  EXPECT_TRUE(Shows("Level 2"));
+  EXPECT_TRUE(Shows("40"));
+  Wait(2.25);
+  EXPECT_FALSE(Shows("40"));
+  EXPECT_EQ(Reported("Win_1"), 1);
+  EXPECT_EQ(Reported("Play_2"), 1);
+
+  Relaunch();
+  EXPECT_TRUE(CanPress("Play"));
+  EXPECT_EQ(Stored("CurrentLevel"), 2);
+  EXPECT_EQ(Stored("Coin"), 40);
+  EXPECT_EQ(Stored("CurrentLife"), 5);
+}
+
+TEST_F(WinPopup, FeedsThePiggyBankUpToItsTarget) {
+  StartInLevel(11, {{"CurrentCoinPiggyBank", 1300}});
+  Win();
+  EXPECT_FALSE(Shows("FULL"));
+  Wait(1.5);
+  EXPECT_THAT(Texts(), IsSupersetOf({"1500/1500", "FULL"}));
+  EXPECT_FALSE(Shows("+40"));
+  EXPECT_EQ(Stored("CurrentCoinPiggyBank"), 1500);
+}
+
+TEST_F(WinPopup, AnAdDoublesTheCoinsOnlyWhenWatched) {
+  StartInLevel(11);
+  Win();
+  Tap("WinWatchAd");
+  providers.adNetwork.Skip();
+  Wait(0.5);
+  EXPECT_EQ(Stored("Coin"), 40);
+
+  WatchAd("WinWatchAd");
+  EXPECT_EQ(Stored("Coin"), 80);
+  EXPECT_EQ(Reported("Play_12"), 1);
+  EXPECT_EQ(Reported("Reward_Buy_xWin"), 1);
+}
+
+TEST_F(WinPopup, ARewardToClaimLeadsHomeOnceWithoutLoadingTheNextLevel) {
+  StartInLevel(23);
+  Win();
+  Tap("WinNext");
+  EXPECT_FALSE(Board().HasLevel());
+  EXPECT_EQ(Stored("ClaimedRewardAfterNotice", 1), 0);
+  EXPECT_EQ(Reported("Play_24"), 0);
+  EXPECT_EQ(Stored("CountFailLevel"), 0);
+  EXPECT_EQ(Stored("OpenFeature_Closed Blender"), 0);
+
+  Relaunch();
+  Tap("Play");
+  Tap("FeatureClose");
+  Win();
+  Tap("WinNext");
+  EXPECT_EQ(Reported("Play_25"), 1);
+}
+
+TEST_F(WinPopup, AnIslandRunTakesOneStepAtHome) {
+  StartWithEvents(/*isInRun=*/true, /*isOnStreak=*/true);
+  Win();
+  Tap("WinNext");
+  Wait(2);
+  EXPECT_FALSE(Board().HasLevel());
+  EXPECT_EQ(Stored("CurrentStepTreasureIsland"), 3);
+  EXPECT_EQ(Context().events.winStreak.CurrentPoint(), 4);
+  EXPECT_EQ(Reported("Play_32"), 0);
+  EXPECT_EQ(Stored("ClaimedRewardAfterNotice", 1), 1);
+}
+
+enum class AdFate { Shown, FailsToDisplay, GoneMeanwhile };
+
+class BreakPopup : public app::LevelFixture, public testing::WithParamInterface<AdFate> {
+ protected:
+  void SetUp() override {
+    StartInLevel(11, {{"CountSessionPlay", 5}, {"CountShowInterAds", 0}});
+    Wait(31);
+  }
+
+  void SitThroughTheBreak() {
+    support::FakeAdNetwork& network = providers.adNetwork;
+    ASSERT_TRUE(WaitUntil([this] { return Shows("Ad Break"); }));
+    if (GetParam() == AdFate::GoneMeanwhile) network.ready.clear();
+    Wait(1.2);
+    EXPECT_THAT(Buttons(), testing::IsEmpty());
+    Wait(0.3);
+    if (GetParam() == AdFate::Shown) network.Finish();
+    if (GetParam() == AdFate::FailsToDisplay) network.FailToDisplay();
+    Wait(5);
+  }
+
+  int AdCoins() const { return GetParam() == AdFate::Shown ? 10 : 0; }
+};
+
+TEST_P(BreakPopup, TheWinPopupFollowsOnce) {
+  FillEveryCup();
+  SitThroughTheBreak();
+  EXPECT_TRUE(CanPress("WinNext"));
+  EXPECT_EQ(Stored("CurrentCoinPiggyBank"), 300);
+  EXPECT_EQ(Stored("Coin"), 40 + AdCoins());
+}
+
+TEST_P(BreakPopup, TheLosePopupFollows) {
+  Overflow();
+  SitThroughTheBreak();
+  EXPECT_TRUE(CanPress("LoseContinue"));
+  EXPECT_EQ(Stored("Coin"), AdCoins());
+}
+
+INSTANTIATE_TEST_SUITE_P(WhateverBecomesOfTheAd, BreakPopup,
+                         testing::Values(AdFate::Shown, AdFate::FailsToDisplay,
+                                         AdFate::GoneMeanwhile));
+
+}  // namespace
