@@ -123,6 +123,7 @@ void GameController::OnButtonResetLevel() {
   Host& host = dependencies_.host;
   dependencies_.ui.sound.PlayDefaultButtonSound();
   if (dependencies_.lives.IsFreePlayActive() && !host.IsEventAtStake()) {
+    if (IsLose()) host.GiveUpLostLevel();
     ReloadLevel();
   } else if (GetOutcome() != Outcome::Playing) {
     return;

@@ -30,6 +30,8 @@ class Host {
   virtual void HideCoinDisplay() {}
   /// The board has been cleared: show the home screen in place of this one.
   virtual void SwitchToHome() {}
+  /// A lost level is restarted before its popup has come.
+  virtual void GiveUpLostLevel() {}
 
   // Popups.
 

@@ -5,7 +5,7 @@
 #include "board/game_controller.h"
 #include "level/level_text.h"
 #include "screens/gameplay/scene_gameplay_controller.h"
-#include "solver/drawn_level.h"
+#include "support/drawn_level.h"
 #include "support/game_fixture.h"
 
 namespace app {
@@ -17,7 +17,7 @@ class LevelFixture : public support::GameFixture {
   LevelFixture() { levelJson = level::WriteLevel(Level(), level::JsonLayout::Compact); }
 
   static level::LevelDataJson Level() {
-    return solver::DrawnLevel({"AA0011BB",  //
+    return support::DrawnLevel({"AA0011BB",  //
                                "AA0011BB",  //
                                "CC2233DD",  //
                                "CC2233DD",  //

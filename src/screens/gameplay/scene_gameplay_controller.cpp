@@ -68,7 +68,6 @@ SceneGameplayController::SceneGameplayController(Node& node, Context& context)
       popupIntroduceBooster_(layer_.Spawn<PopupIntroduceBooster>(
           context.ui, [this] { board_.ActiveFocusOverlayUIBooster(); })),
       popupNewFeature_(layer_.Spawn<PopupNewFeature>(context.ui)) {
-  Listen(context.ui.pauseChanged, [this](bool isPaused) { board_.isPauseGame = isPaused; });
   if (HasRemovedAds() || context.wallet.Currentlevel() < context.services.tuning.LevelShowInter) {
     DeActivateNoAdsBundle();
   }

@@ -68,6 +68,7 @@ class SceneGameplayController final : public engine::Component,
   bool IsEventAtStake() const override;
   void ShowNotice(std::string_view text) override { ShowPopupNoti(text); }
   void SwitchToHome() override;
+  void GiveUpLostLevel() override { exit_.GiveUpLostLevel(); }
   void ShowNewFeature(const board::DataFeature& feature) override;
   void ShowBoosterIntroduction(player::Booster booster) override;
   void ShowBuyBooster(player::Booster booster) override;
