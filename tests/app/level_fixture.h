@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "board/game_controller.h"
 #include "level/level_text.h"
-#include "screens/gameplay/scene_gameplay_controller.h"
 #include "support/drawn_level.h"
 #include "support/game_fixture.h"
 
@@ -28,8 +26,6 @@ class LevelFixture : public support::GameFixture {
                               {"0123456"});
   }
 
-  board::GameController& Board() { return Game().Gameplay()->Board(); }
-
   /// At level 31, in a Treasure Island run at step 2 and on a win streak of 3, as far as asked.
   void StartWithEvents(bool isInRun, bool isOnStreak, const StoredValues& stored = {}) {
     StartAtHome(31, stored);
@@ -43,7 +39,8 @@ class LevelFixture : public support::GameFixture {
     }
   }
 
-  void TapHoles(std::initializer_list<int> holes) {
+  /// Unlike `TapHoles`, it does not let the board settle.
+  void PressHoles(std::initializer_list<int> holes) {
     for (const int hole : holes) {
       Click(PixelOf(Board().PointOfHole(hole).value()));
       Wait(0.1);
@@ -55,9 +52,9 @@ class LevelFixture : public support::GameFixture {
     Wait(0.2);
   }
 
-  void FillEveryCup() { TapHoles({0, 1, 2, 3, 4, 5, 6}); }
+  void FillEveryCup() { PressHoles({0, 1, 2, 3, 4, 5, 6}); }
   /// Five colours that no front cup takes, for four queue places.
-  void Overflow() { TapHoles({2, 3, 4, 5, 6}); }
+  void Overflow() { PressHoles({2, 3, 4, 5, 6}); }
 
   void Win() {
     FillEveryCup();
@@ -74,7 +71,7 @@ class LevelFixture : public support::GameFixture {
     Board().OnButtonUseBooster(player::Booster::AddQueuePlace);
     Wait(0.5);
     Overflow();
-    TapHoles({1});
+    PressHoles({1});
     WaitFor("LoseHome");
   }
 

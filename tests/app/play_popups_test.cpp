@@ -88,7 +88,7 @@ TEST_F(Confirmation, ARestartEndsARunAndTheBoardTakesNoTapOnTheWayHome) {
   Press("RestartConfirm");
   Wait(0.2);
   EXPECT_THAT(Buttons(), testing::IsEmpty());
-  TapHoles({1});
+  PressHoles({1});
   EXPECT_EQ(Board().TakeSnapshot()->groups.size(), groups);
   Wait(0.2);
   EXPECT_FALSE(Board().HasLevel());

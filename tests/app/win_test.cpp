@@ -1,4 +1,5 @@
 #include "app/level_fixture.h"
+#include "board/features.h"
 #include "screens/gameplay/results/win_progress.h"
 
 namespace {
