@@ -180,6 +180,8 @@ void GameController::ActiveFocusOverlayUIBooster() {
   if (play_ && booster) hud_.Focus().Show(hud_.Boosters().NodeOf(*booster));
 }
 
+engine::Node& GameController::HudLayer() const { return hud_.Area(); }
+
 void GameController::CheatNextLevel() {
   ResetFailCounts(dependencies_.preferences);
   SkipLevels(1);

@@ -57,6 +57,9 @@ class GameController final : public engine::Component {
   /// Dims everything but the button of the booster that this level introduces.
   void ActiveFocusOverlayUIBooster();
 
+  /// For buttons of the host that a tutorial dims like the board's own.
+  engine::Node& HudLayer() const;
+
   // The developer panel.
   void CheatNextLevel();
   void CheatNext25Level();

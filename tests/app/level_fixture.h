@@ -16,26 +16,27 @@ class LevelFixture : public support::GameFixture {
 
   static level::LevelDataJson Level() {
     return support::DrawnLevel({"AA0011BB",  //
-                               "AA0011BB",  //
-                               "CC2233DD",  //
-                               "CC2233DD",  //
-                               "EE4455FF",  //
-                               "EE4455FF",  //
-                               "GG66....",  //
-                               "GG66...."},
-                              {"0123456"});
+                                "AA0011BB",  //
+                                "CC2233DD",  //
+                                "CC2233DD",  //
+                                "EE4455FF",  //
+                                "EE4455FF",  //
+                                "GG66....",  //
+                                "GG66...."},
+                               {"0123456"});
   }
 
-  /// At level 31, in a Treasure Island run at step 2 and on a win streak of 3, as far as asked.
+  /// At level 31, in a Treasure Island run at step 5 and on a win streak of 7, as far as asked.
   void StartWithEvents(bool isInRun, bool isOnStreak, const StoredValues& stored = {}) {
     StartAtHome(31, stored);
     events::Events& events = Context().events;
     if (isOnStreak) events.winStreak.Join();
-    for (int win = 0; win < 3; ++win) events.winStreak.OnWinLevel();
+    while (isOnStreak && events.winStreak.NumberCurrentWinStreak() < 7)
+      events.winStreak.OnWinLevel();
     Tap("Play");
     if (isInRun) {
       events.treasureIsland.Join();
-      Preferences().SetInt("CurrentStepTreasureIsland", 2);
+      Preferences().SetInt("CurrentStepTreasureIsland", 5);
     }
   }
 

@@ -115,6 +115,8 @@ struct WayOut {
   bool endsAtHome;
 };
 
+void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
+
 class GivingUp : public app::LevelFixture, public testing::WithParamInterface<WayOut> {};
 
 TEST_P(GivingUp, HasItsConsequencesOnce) {
@@ -123,10 +125,10 @@ TEST_P(GivingUp, HasItsConsequencesOnce) {
   way.opensLostPanel ? LoseForGood() : Lose();
   if (!way.opensLostPanel) {
     Tap("LoseClose");
-    EXPECT_THAT(Texts(), IsSupersetOf({"ARE YOU SURE?", way.isInRun ? "2" : "3"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"ARE YOU SURE?", way.isInRun ? "5" : "7"}));
   }
   events::Events& events = Context().events;
-  EXPECT_EQ(events.winStreak.NumberCurrentWinStreak(), 3);
+  EXPECT_EQ(events.winStreak.NumberCurrentWinStreak(), 7);
   EXPECT_EQ(Stored("LogWinStreak"), 9);
 
   for (const char* button : way.presses) Tap(button);
@@ -134,7 +136,7 @@ TEST_P(GivingUp, HasItsConsequencesOnce) {
   EXPECT_EQ(events.winStreak.NumberCurrentWinStreak(), 0);
   EXPECT_EQ(Stored("LogWinStreak"), 0);
   EXPECT_FALSE(events.treasureIsland.IsJoiningEvent());
-  EXPECT_EQ(Stored("CurrentStepTreasureIsland"), way.isInRun ? 3 : 0);
+  EXPECT_EQ(Stored("CurrentStepTreasureIsland"), way.isInRun ? 6 : 0);
   EXPECT_EQ(Board().HasLevel(), !way.endsAtHome);
   EXPECT_FALSE(Board().IsLose());
 }
@@ -147,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WayOut{"DirectHome", false, true, {"LoseHome"}, true},
                     WayOut{"Run", true, false, {"LoseClose"}, true},
                     WayOut{"DirectRun", true, true, {"LoseHome"}, true}),
-    [](const auto& way) { return way.param.name; });
+    testing::PrintToStringParamName());
 
 TEST_F(LosePopup, AFreeRestartBeforeThePopupStillEndsTheCountOfWins) {
   StartInLevel(3, {{"LogWinStreak", 9}});

@@ -73,7 +73,7 @@ TEST_F(Confirmation, ARestartCostsTheStreakAndInFreePlayNoLife) {
   Context().lives.ActivateFreePlay(30);
   TapHoles({0});
   Tap("Restart");
-  EXPECT_THAT(Texts(), IsSupersetOf({"You will lose!", "3"}));
+  EXPECT_THAT(Texts(), IsSupersetOf({"You will lose!", "7"}));
   EXPECT_FALSE(Shows("-1"));
   Tap("RestartConfirm");
   EXPECT_EQ(Context().events.winStreak.NumberCurrentWinStreak(), 0);
@@ -92,7 +92,7 @@ TEST_F(Confirmation, ARestartEndsARunAndTheBoardTakesNoTapOnTheWayHome) {
   EXPECT_EQ(Board().TakeSnapshot()->groups.size(), groups);
   Wait(0.2);
   EXPECT_FALSE(Board().HasLevel());
-  EXPECT_EQ(Stored("CurrentStepTreasureIsland"), 3);
+  EXPECT_EQ(Stored("CurrentStepTreasureIsland"), 6);
 }
 
 TEST_F(Confirmation, ALevelThatEndsBehindItTakesItAway) {

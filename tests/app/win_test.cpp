@@ -87,12 +87,13 @@ TEST_F(WinPopup, ARewardToClaimLeadsHomeOnceWithoutLoadingTheNextLevel) {
 
 TEST_F(WinPopup, AnIslandRunTakesOneStepAtHome) {
   StartWithEvents(/*isInRun=*/true, /*isOnStreak=*/true);
+  const int point = Context().events.winStreak.CurrentPoint();
   Win();
   Tap("WinNext");
   Wait(2);
   EXPECT_FALSE(Board().HasLevel());
-  EXPECT_EQ(Stored("CurrentStepTreasureIsland"), 3);
-  EXPECT_EQ(Context().events.winStreak.CurrentPoint(), 4);
+  EXPECT_EQ(Stored("CurrentStepTreasureIsland"), 6);
+  EXPECT_EQ(Context().events.winStreak.CurrentPoint(), point + 1);
   EXPECT_EQ(Reported("Play_32"), 0);
   EXPECT_EQ(Stored("ClaimedRewardAfterNotice", 1), 1);
 }

@@ -24,6 +24,8 @@ class Hud final : public engine::Component {
 
   BoosterBar& Boosters() const { return boosters_; }
   ui::FocusOverlay& Focus() const { return focus_; }
+  /// The part of the screen that the buttons keep to.
+  engine::Node& Area() const { return area_; }
 
  private:
   void AddDeveloperPanel(ui::Context& context, GameController& controller);

@@ -39,7 +39,7 @@ board::GameController& AddBoard(Node& parent, Context& context, board::Host& hos
 Node& AddNoAdsButton(Node& parent, ui::Context& context, engine::Action open) {
   auto& button = parent.Spawn<ui::SideButton>(context, "PlayNoAds", "icon/no_ads");
   button.OnClick(std::move(open));
-  return button.GetNode().Anchor(engine::anchor::kTopLeft).At(96, -250).Scale(0.75f);
+  return button.GetNode().Anchor(engine::anchor::kTopLeft).At(94, -235).Scale(0.75f);
 }
 
 bool IsOpen(const ui::ZBBasePopUp& popup) { return popup.IsShowingPopup() && !popup.IsClosing(); }
@@ -50,7 +50,7 @@ SceneGameplayController::SceneGameplayController(Node& node, Context& context)
     : Component(node.Fill()),
       context_(context),
       board_(AddBoard(node, context, *this)),
-      packNoAdsBundle_(AddNoAdsButton(node, context.ui, [this] { ShowNoAdsOffer(); })),
+      packNoAdsBundle_(AddNoAdsButton(board_.HudLayer(), context.ui, [this] { ShowNoAdsOffer(); })),
       layer_(node.AddChild().Fill()),
       exit_(layer_, context, board_),
       walletBar_(layer_.Spawn<WalletBar>(context, [this] { OpenShop(); })),
