@@ -33,6 +33,8 @@ struct MapData {
   const Cell& At(GridPoint pos) const { return cellMatrix[IndexOf(pos)]; }
   int HoleCount() const { return static_cast<int>(holeList.size()); }
   int GetHoleColor(int holeIndex) const { return holeList[holeIndex].GetColor(); }
+  /// The colour that the hole standing on `holeCell` takes now.
+  int GetHoleColor(const Cell& holeCell) const { return GetHoleColor(holeCell.cellValue); }
 
   /// Puts a group on the block at `pivot`, which must lie inside the board.
   void PlaceGroup(GridPoint pivot, SpecialType special, int value);

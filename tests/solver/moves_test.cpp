@@ -169,6 +169,14 @@ TEST(Simulate, TunnelWaitsForAGroupOnItsExit) {
   EXPECT_THAT(Play(data).Taps({0, 0, 0}), ElementsAre(4, 4, kRefused));
 }
 
+TEST(Simulate, TunnelLocksItsExitOnlyWhileItHoldsGroups) {
+  LevelDataJson data = DrawnLevel({"AA.0", "AA.#"});
+  data.listTunnels = {{4, 0, static_cast<int>(level::Direction::Up), {}}};
+  EXPECT_THAT(Play(data).Taps({0}), ElementsAre(4)) << "an empty tunnel's exit is free ground";
+  data.listTunnels[0].listColorIdGroupMan = {1};
+  EXPECT_THAT(Play(data).Taps({0}), ElementsAre(kRefused));
+}
+
 /// A board with every special kind, counts that cut groups, and cups that match its people.
 Play RandomPlay(engine::Random& random, Rules rules) {
   LevelDataJson data =
