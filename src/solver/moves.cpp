@@ -92,6 +92,12 @@ StepData PlanMove(const MapData& map, int holeIndex, bool validDebug) {
           .holeIndex = holeIndex};
 }
 
+StepData PlanMove(const MapData& map, int holeIndex, const MapData::Takeable& takeable) {
+  return {.humanList = map.ValidPath(holeIndex, takeable),
+          .humanColor = map.GetHoleColor(holeIndex),
+          .holeIndex = holeIndex};
+}
+
 bool Simulate(MapData& map, StepData& step, Progress progress, Rules rules) {
   step.slots = map.exits.slots;
   step.holeExitBackup = map.exits.BackUpColumns();

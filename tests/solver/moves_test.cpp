@@ -249,6 +249,21 @@ TEST(UndoValue, GivesBackExactlyTheBoardBeforeAnyMove) {
   EXPECT_THAT(seen, SizeIs(9)) << "the boards must exercise every rule";
 }
 
+TEST(ValidPath, CountedFloodTakesWhatAFullOneTakes) {
+  for (int seed = 0; seed < 100; ++seed) {
+    engine::Random random(seed);
+    Play play = RandomPlay(random, Rules::OnlyCells);
+    for (int turn = 0; turn < 25; ++turn) {
+      const MapData::Takeable takeable = play.map.CountTakeable();
+      for (int hole = 0; hole < play.map.HoleCount(); ++hole) {
+        ASSERT_EQ(play.map.ValidPath(hole, takeable), play.map.ValidPath(hole))
+            << "seed " << seed << ", turn " << turn << ", hole " << hole;
+      }
+      play.Tap(random.Range(0, play.map.HoleCount()));
+    }
+  }
+}
+
 TEST(Validate, EverySolutionReplaysToAWin) {
   CountingStopwatch stopwatch(10);
   Validate validate(stopwatch);
