@@ -30,7 +30,8 @@ StepData PlanMove(const MapData& map, int holeIndex, bool validDebug = false);
 StepData PlanMove(const MapData& map, int holeIndex, const MapData::Takeable& takeable);
 
 /// Plays a planned move and says whether the rules allow it. A refused move may have changed the
-/// board as well; only `UndoValue` puts it back.
+/// board as well; only `UndoValue` puts it back. What the record noted of an earlier play, as a
+/// move of a solution has, is replaced.
 bool Simulate(MapData& map, StepData& step, Progress progress, Rules rules);
 
 /// Gives back exactly the board that the matching `Simulate` was given, whatever that answered.

@@ -177,6 +177,19 @@ TEST(Simulate, TunnelLocksItsExitOnlyWhileItHoldsGroups) {
   EXPECT_THAT(Play(data).Taps({0}), ElementsAre(kRefused));
 }
 
+TEST(Simulate, ReplacesWhatARecordNotedOfAnEarlierPlay) {
+  LevelDataJson data = DrawnLevel({"AA##", "AA.."});
+  data.listTunnels = {{6, 0, kLeft, {0, 0}}};
+  Play play(data);
+  const MapData before = play.map;
+  StepData step = PlanMove(play.map, 0);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(Simulate(play.map, step, {}, Rules::OnlyCells));
+    UndoValue(play.map, step, Rules::OnlyCells);
+    EXPECT_TRUE(play.map == before);
+  }
+}
+
 /// A board with every special kind, counts that cut groups, and cups that match its people.
 Play RandomPlay(engine::Random& random, Rules rules) {
   LevelDataJson data =
