@@ -16,6 +16,7 @@ constexpr int kHeight = 28;
 // after one cell and the jump.
 constexpr int kWalkingFrames = 30;
 constexpr int kGroupsPerTap = 8;
+constexpr int kFramesBeforeTap = 30;
 
 /// The largest board, full: a blender in each corner and groups on every other cell, all of the
 /// first blender's colour, so that its flood reaches every cell and it takes its eight groups.
@@ -57,10 +58,10 @@ struct FullRig : support::BoardRig {
     if (const auto fault = level::FindFault(record)) throw std::runtime_error(*fault);
   }
 
-  /// A fresh copy of the board, with the old one gone.
+  /// A fresh copy of the board, with the old one gone, looked at for half a second.
   void Reload() {
     game.ReloadLevel();
-    Frames(1);
+    Frames(kFramesBeforeTap);
   }
   void TapFirstHole() { game.Tap(game.PointOfHole(0).value()); }
   int GroupsLeft() const { return static_cast<int>(State().groups.size()); }
