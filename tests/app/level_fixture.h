@@ -90,7 +90,7 @@ class LevelFixture : public support::GameFixture {
     } else {
       Lose();
       Tap("LoseClose");
-      Tap("LoseClose");  // Sure.
+      if (CanPress("LoseClose")) Tap("LoseClose");  // Sure, when it costs a streak or a run.
       Tap("LoseHome");
     }
   }
