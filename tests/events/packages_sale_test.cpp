@@ -50,20 +50,11 @@ TEST_F(PackagesSale, TheCountdownSurvivesARestartAndIgnoresSummerTime) {
 }
 
 TEST_F(PackagesSale, ASaleAndItsCooldownAreUniversalDaysWhateverTheWallClockDoes) {
-  const struct {
-    const char* what;
-    engine::UtcTime start;
-  } cases[] = {
-      {"the month's end", Utc(2027y / 2 / 27, 23h)},
-      {"the year's end", Utc(2027y / 12 / 31, 23h + 30min)},
-      {"summer time begins", Utc(2027y / 3 / 27, 12h)},
-      {"winter time begins", Utc(2027y / 10 / 30, 12h)},
-  };
-  for (const auto& each : cases) {
+  for (const Moment& each : kAwkwardMoments) {
     for (const bool restarts : {false, true}) {
       SCOPED_TRACE(std::string(each.what) + (restarts ? ", after a restart" : ""));
       preferences.DeleteKey("PackagesSaleLastEndTime");
-      clock.Set(each.start);
+      clock.Set(each.time);
       Restart();
       ASSERT_TRUE(AfterFails(5));
       if (restarts) sale.reset();

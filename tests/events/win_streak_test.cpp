@@ -85,20 +85,11 @@ TEST(WinStreakTest, EveryTwoDaysAwayCostAMilestone) {
 }
 
 TEST(WinStreakTest, TheTwoDaysAreUniversalHoursWhateverTheWallClockDoes) {
-  const struct {
-    const char* what;
-    engine::UtcTime lastWin;
-  } cases[] = {
-      {"the month's end", Utc(2027y / 2 / 27, 23h)},
-      {"the year's end", Utc(2027y / 12 / 31, 23h + 30min)},
-      {"summer time begins", Utc(2027y / 3 / 27, 12h)},
-      {"winter time begins", Utc(2027y / 10 / 30, 12h)},
-  };
-  for (const auto& each : cases) {
+  for (const Moment& each : kAwkwardMoments) {
     for (const bool restarts : {false, true}) {
       SCOPED_TRACE(std::string(each.what) + (restarts ? ", after a restart" : ""));
       RuleWorld world;
-      world.clock.Set(each.lastWin);
+      world.clock.Set(each.time);
       std::optional<WinStreakController> streak(std::in_place, world.context, kTower);
       streak->Join();
       for (int wins = 0; wins < 12; ++wins) streak->OnWinLevel();
