@@ -3,6 +3,7 @@
 #include "board/exits/hole_exit.h"
 #include "board/exits/vertical_hole_exit.h"
 #include "board/level_data.h"
+#include "engine/core/log.h"
 #include "ui/theme/motion.h"
 #include "ui/theme/theme.h"
 
@@ -41,7 +42,11 @@ void BoardView::Rebuild() {
   Node& drawn = GetNode().AddChild().Fill();
   drawn.SendToBack();
   drawn_ = &drawn;
+  // How the board scales itself is no report for the designer's log.
+  const bool isLogged = engine::IsLogEnabled();
+  engine::SetLogEnabled(false);
   level_ = &drawn.Add<board::LevelData>(*tool_.Level());
+  engine::SetLogEnabled(isLogged);
   AddPendingLock(level_->GridNode(), *level_);
 }
 

@@ -292,7 +292,7 @@ bool CreateLevel::CreateHoleExitFromAmountGroupHuman() {
   ++resultsRevision_;
   values.amountColumnHoleExit = data.amountColumnHoleExit;
   Changed(/*keepsSolution=*/true);
-  engine::Log("{} layouts found", results_.size());
+  engine::Log("{} {} found", results_.size(), results_.size() == 1 ? "layout" : "layouts");
   Finish(outcome.found);
   return outcome.found;
 }

@@ -13,11 +13,22 @@ namespace {
 using engine::Node;
 using engine::Vec2;
 
+constexpr float kRowWidth = 536;
 constexpr float kRowHeight = 96;
-constexpr float kSwatch = 18;
-constexpr float kSwatchesLeft = -250;
-constexpr float kUsageLeft = 150;
-constexpr float kUsagePitch = 44;
+constexpr float kSwatch = 22;
+constexpr float kSwatchPitch = 23;
+constexpr float kLinePitch = 26;
+/// From the row's middle.
+constexpr float kIndexX = -240;
+constexpr float kSwatchesLeft = -205;
+constexpr float kUsageLeft = 40;
+constexpr float kUsagePitch = 36;
+constexpr float kApplyX = 210;
+
+engine::TextStyle Left(engine::TextStyle style) {
+  style.align = engine::TextAlign::Left;
+  return style;
+}
 
 }  // namespace
 
@@ -25,9 +36,16 @@ ResultList::ResultList(Node& node, ui::Context& context, std::function<void(int)
     : Component(node),
       context_(context),
       apply_(std::move(apply)),
-      heading_(ui::AddText(node, "", ui::LabelStyle(26, ui::kCocoa), {}, {540, 36})),
-      scroll_(node.AddChild().Fill({8, 8, 8, 52}).Add<engine::ScrollView>(engine::Axis::Vertical)) {
-  heading_.GetNode().Anchor(engine::anchor::kTop).At(0, -26);
+      heading_(ui::AddText(node, "", Left(ui::LabelStyle(26, ui::kCocoa)), {}, {210, 36})),
+      scroll_(node.AddChild().Fill({8, 52, 8, 8}).Add<engine::ScrollView>(engine::Axis::Vertical)) {
+  heading_.GetNode().Anchor(engine::anchor::kTop).At(-145, -26);
+  // Over the counts of each row: moves made with one to four queue slots in use.
+  Node& slots = node.AddChild().Anchor(engine::anchor::kTop).At(0, -26);
+  ui::AddText(slots, "Slots", ui::LabelStyle(22, ui::kCocoa), {kUsageLeft - 46, 0}, {50, 30});
+  for (int slot = 0; slot < level::kQueuePlaceCount; ++slot) {
+    ui::AddText(slots, std::to_string(slot + 1), ui::LabelStyle(24, ui::kCocoa),
+                {kUsageLeft + kUsagePitch * static_cast<float>(slot), 0}, {kUsagePitch, 30});
+  }
   scroll_.GetNode().clips = true;
   scroll_.Content().Add<engine::Layout>(engine::LayoutSettings{.spacing = 6, .padding = 4});
   Show({}, 0);
@@ -40,8 +58,8 @@ void ResultList::Show(const std::vector<solver::ResultSimulate>& results, int re
   if (results.empty()) {
     heading_.SetText("No cup layouts yet: press A");
   } else {
-    heading_.SetText(
-        fmt::format("{} layouts, hardest first. Slots in use: 1 2 3 4", results.size()));
+    heading_.SetText(fmt::format("{} {}, hardest first", results.size(),
+                                 results.size() == 1 ? "layout" : "layouts"));
   }
   for (int i = 0; i < std::min<int>(std::ssize(results), kMostRows); ++i) AddRow(i, results[i]);
   scroll_.Content().Find<engine::Layout>()->Arrange();
@@ -49,33 +67,32 @@ void ResultList::Show(const std::vector<solver::ResultSimulate>& results, int re
 }
 
 void ResultList::AddRow(int index, const solver::ResultSimulate& result) {
-  const float width = scroll_.GetNode().LocalRect().Size().x - 8;
-  Node& row = ui::AddImage(scroll_.Content(), "theme/paper", {}, {width, kRowHeight}).GetNode();
-  ui::AddText(row, std::to_string(index + 1), ui::LabelStyle(28, ui::kCocoa), {-width / 2 + 26, 0},
+  Node& row = ui::AddImage(scroll_.Content(), "theme/well", {}, {kRowWidth, kRowHeight}).GetNode();
+  ui::AddText(row, std::to_string(index + 1), ui::LabelStyle(28, ui::kCocoa), {kIndexX, 0},
               {40, 40});
 
   const auto& columns = result.ColorHole;
   for (int c = 0; c < std::ssize(columns); ++c) {
-    const float y = kSwatch * 1.2f * (1 - c);
+    const float y = kLinePitch * static_cast<float>(1 - c);
     const int count = static_cast<int>(columns[c].size());
     for (int k = 0; k < std::min(count, kMostSwatches); ++k) {
       const int color = columns[c][k];
-      const Vec2 at{kSwatchesLeft + kSwatch * 1.1f * k, y};
+      const Vec2 at{kSwatchesLeft + kSwatchPitch * static_cast<float>(k), y};
       ui::AddIcon(row, ui::Fruited("fruit/body", color), at, kSwatch);
     }
     if (count > kMostSwatches) {
       ui::AddText(row, fmt::format("+{}", count - kMostSwatches), ui::LabelStyle(20, ui::kCocoa),
-                  {kSwatchesLeft + kSwatch * 1.1f * kMostSwatches + 10, y}, {40, kSwatch});
+                  {kSwatchesLeft + kSwatchPitch * kMostSwatches + 6, y}, {36, kSwatch});
     }
   }
   for (int slot = 0; slot < std::ssize(result.UsageCount); ++slot) {
     ui::AddText(row, std::to_string(result.UsageCount[slot]), ui::NumberStyle(30),
-                {kUsageLeft + kUsagePitch * slot, 0}, {kUsagePitch, 40});
+                {kUsageLeft + kUsagePitch * static_cast<float>(slot), 0}, {kUsagePitch, 40});
   }
   ui::AddButton(row, context_,
                 {.name = fmt::format("Apply{}", index + 1),
-                 .at = {width / 2 - 62, 0},
-                 .size = {110, 64},
+                 .at = {kApplyX, 0},
+                 .size = {104, 64},
                  .tone = ui::Tone::Green,
                  .label = "Apply"})
       .OnClick([this, index] { apply_(index); });

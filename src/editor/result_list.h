@@ -21,7 +21,7 @@ class ResultList final : public engine::Component {
   /// Rows beyond these are left out; the heading says how many there were.
   static constexpr int kMostRows = 40;
   /// Cups shown of a column; a count stands for the rest.
-  static constexpr int kMostSwatches = 20;
+  static constexpr int kMostSwatches = 10;
 
   ResultList(engine::Node& node, ui::Context& context, std::function<void(int)> apply);
 

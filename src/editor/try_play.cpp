@@ -1,6 +1,7 @@
 #include "editor/try_play.h"
 
 #include "board/game_controller.h"
+#include "board/rules/tutorial.h"
 #include "engine/core/log.h"
 #include "level/validation.h"
 #include "ui/sound_controller.h"
@@ -14,6 +15,14 @@ namespace {
 using engine::Node;
 
 constexpr engine::Vec2 kPanelSize{540, 560};
+/// A level after the tutorial and every booster's introduction, with all boosters open.
+constexpr int kPlainLevel = 16;
+
+/// The level number that the board is told: the level's own, unless the game would run a tutorial
+/// or an introduction on it.
+int LevelToPlay(int levelId) {
+  return levelId < kPlainLevel || board::BoosterIntroducedAt(levelId) ? kPlainLevel : levelId;
+}
 
 /// The win or lose panel over a dimmed board.
 TryPlayPanel AddPanel(Node& parent, ui::Context& context) {
@@ -71,10 +80,14 @@ bool TryPlay::Start(const level::LevelDataJson& record, int levelNumber) {
     return false;
   }
   record_ = record;
-  wallet_.SetCurrentlevel(std::max(levelNumber, 1));
+  wallet_.SetCurrentlevel(LevelToPlay(levelNumber));
   parts_.panel.SetActive(false);
   GetNode().SetActive(true);
+  // The game's own account of loading is no report for the designer.
+  const bool isLogged = engine::IsLogEnabled();
+  engine::SetLogEnabled(false);
   board_.LoadLevel(/*isLoadNewLevel=*/false);
+  engine::SetLogEnabled(isLogged);
   engine::Log("Try play: tap the blenders; the game's own rules apply");
   return true;
 }
