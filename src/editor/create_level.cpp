@@ -1,7 +1,6 @@
 #include "editor/create_level.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <map>
 
@@ -35,11 +34,7 @@ std::optional<int> LevelNumberOf(std::string_view fileName) {
   constexpr std::string_view kPrefix = "Level";
   if (!fileName.starts_with(kPrefix)) return std::nullopt;
   fileName.remove_prefix(kPrefix.size());
-  int number = 0;
-  const char* end = fileName.data() + fileName.size();
-  const auto parsed = std::from_chars(fileName.data(), end, number);
-  if (parsed.ec != std::errc() || parsed.ptr != end) return std::nullopt;
-  return number;
+  return ParseWholeNumber(fileName);
 }
 
 }  // namespace

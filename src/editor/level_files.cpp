@@ -6,27 +6,18 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "level/level_names.h"
 
 namespace editor {
 namespace {
 
-struct Series {
-  std::string_view prefix;
-  int first;
-  int last;
-};
-
-constexpr Series kBaseSeries[] = {{"LevelsJson/Level", 50, 187}, {"LevelBackUp/Level", 188, 299}};
+// Positions in the game's name table: its files 50 to 187, then the backups of 188 to 299.
+constexpr int kFirstMainBase = 49;
+constexpr int kEndMainBase = 187;
+constexpr int kFirstBackUpBase = 300;
+constexpr int kEndBackUpBase = 412;
 constexpr int kLastColor = level::kColorCount - 1;
 constexpr int kLastDirection = 3;
-
-std::optional<int> ParsePosition(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto parsed = std::from_chars(text.data(), end, value);
-  if (parsed.ec != std::errc() || parsed.ptr != end) return std::nullopt;
-  return value;
-}
 
 class FaultFinder {
  public:
@@ -84,13 +75,18 @@ class FaultFinder {
 
 }  // namespace
 
+std::optional<int> ParseWholeNumber(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto parsed = std::from_chars(text.data(), end, value);
+  if (parsed.ec != std::errc() || parsed.ptr != end) return std::nullopt;
+  return value;
+}
+
 std::vector<std::string> BaseLevelNames() {
-  std::vector<std::string> names;
-  for (const Series& series : kBaseSeries) {
-    for (int number = series.first; number <= series.last; ++number) {
-      names.push_back(fmt::format("{}{}", series.prefix, number));
-    }
-  }
+  const std::vector<std::string>& all = level::ListStringLevelLoad();
+  std::vector<std::string> names(all.begin() + kFirstMainBase, all.begin() + kEndMainBase);
+  names.insert(names.end(), all.begin() + kFirstBackUpBase, all.begin() + kEndBackUpBase);
   return names;
 }
 
@@ -99,7 +95,7 @@ void ReplayUsedBaseLevels(std::vector<std::string>& names, std::string_view reco
     const std::size_t end = std::min(record.find(';'), record.size());
     const std::string_view piece = record.substr(0, end);
     record.remove_prefix(std::min(end + 1, record.size()));
-    const std::optional<int> position = ParsePosition(piece);
+    const std::optional<int> position = ParseWholeNumber(piece);
     if (position && *position >= 0 && *position < std::ssize(names)) {
       names.erase(names.begin() + *position);
     } else {

@@ -18,6 +18,9 @@ inline constexpr std::string_view kBaseLevelUsedKey = "BaseLevelUsed";
 /// The largest grid that the tool makes or opens.
 inline constexpr int kMaxToolGridSize = 40;
 
+/// A number in decimal, and nothing else.
+std::optional<int> ParseWholeNumber(std::string_view text);
+
 /// The 250 base-level names, "LevelsJson/Level50" to "LevelBackUp/Level299", in their order.
 std::vector<std::string> BaseLevelNames();
 

@@ -1,8 +1,8 @@
 #include "editor/number_field.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "editor/level_files.h"
 #include "engine/widgets/input_field.h"
 #include "ui/theme/theme.h"
 
@@ -49,10 +49,7 @@ void NumberField::Refresh() {
 }
 
 void NumberField::Take(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto parsed = std::from_chars(text.data(), end, value);
-  if (parsed.ec == std::errc() && parsed.ptr == end) set_(std::clamp(value, min_, max_));
+  if (const std::optional<int> value = ParseWholeNumber(text)) set_(std::clamp(*value, min_, max_));
   input_.SetText(std::to_string(get_()));
 }
 
