@@ -13,7 +13,9 @@ namespace {
 using engine::Node;
 using engine::Vec2;
 
-constexpr float kLockSide = 80;
+constexpr float kLockSide = 70;
+/// From a hole's middle to where the waiting lock shows, clear of the hole's own marks.
+constexpr Vec2 kLockOffset{-78, 58};
 
 }  // namespace
 
@@ -54,8 +56,9 @@ void BoardView::AddPendingLock(Node& parent, const board::LevelData& shown) {
   const std::optional<int> pending = tool_.PendingLock();
   if (!pending) return;
   const level::HoleJson& hole = tool_.Level()->listHoles[*pending];
-  const Vec2 middle = shown.grid.CenterOf({hole.indexX, hole.indexY}, 4);
-  Node& lock = ui::AddIcon(parent, "board/lock", middle, kLockSide).GetNode();
+  const Vec2 at = shown.grid.CenterOf({hole.indexX, hole.indexY}, 4) + kLockOffset;
+  Node& lock =
+      ui::AddIcon(parent, ui::Fruited("board/lock", hole.ColorIdHole), at, kLockSide).GetNode();
   lock.order = 1000;
   ui::Pulse(lock, 0.12f, 0.8f);
 }

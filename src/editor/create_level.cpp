@@ -123,8 +123,8 @@ void CreateLevel::SetBoard(level::LevelDataJson data) {
 level::LevelDataJson CreateLevel::EmptyBoard() const {
   return {.Difficult = values.Difficult,
           .amountColumnHoleExit = values.amountColumnHoleExit,
-          .SizeX = std::clamp(values.SizeX, level::kMinGridSize, kMaxToolGridSize),
-          .SizeY = std::clamp(values.SizeY, level::kMinGridSize, kMaxToolGridSize)};
+          .SizeX = std::clamp(values.SizeX, level::kMinGridSize, level::kMaxGridSize),
+          .SizeY = std::clamp(values.SizeY, level::kMinGridSize, level::kMaxGridSize)};
 }
 
 // Commands.

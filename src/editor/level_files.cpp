@@ -24,8 +24,8 @@ class FaultFinder {
   explicit FaultFinder(const level::LevelDataJson& data) : data_(data) {}
 
   std::optional<std::string> Find() {
-    Range("the width", data_.SizeX, level::kMinGridSize, kMaxToolGridSize);
-    Range("the height", data_.SizeY, level::kMinGridSize, kMaxToolGridSize);
+    Range("the width", data_.SizeX, level::kMinGridSize, level::kMaxGridSize);
+    Range("the height", data_.SizeY, level::kMinGridSize, level::kMaxGridSize);
     if (fault_) return fault_;
     for (const auto& group : data_.ListGroupHuman) {
       Anchor("a group", group.indexX, group.indexY);

@@ -15,7 +15,7 @@ namespace editor {
 
 /// The preferences key of the base levels used so far.
 inline constexpr std::string_view kBaseLevelUsedKey = "BaseLevelUsed";
-/// The largest grid that the tool makes or opens.
+/// The largest grid that the tool makes; it opens any that the game can build.
 inline constexpr int kMaxToolGridSize = 40;
 
 /// A number in decimal, and nothing else.
@@ -33,7 +33,7 @@ void ReplayUsedBaseLevels(std::vector<std::string>& names, std::string_view reco
 /// control character, and not starting with a dot.
 bool IsSafeFileName(std::string_view name);
 
-/// Whether a record can be shown and edited: sizes from 2 to `kMaxToolGridSize`, every anchor on
+/// Whether a record can be shown and edited: sizes that the game can build, every anchor on
 /// the grid, colours and directions in range. Nothing when it can; else the fault.
 std::optional<std::string> FindEditFault(const level::LevelDataJson& data);
 

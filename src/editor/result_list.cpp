@@ -14,6 +14,9 @@ using engine::Node;
 using engine::Vec2;
 
 constexpr float kRowWidth = 536;
+constexpr float kHeadingLeft = -250;
+constexpr float kHeadingWidth = 180;
+constexpr float kHeadingHeight = 36;
 constexpr float kRowHeight = 96;
 constexpr float kSwatch = 22;
 constexpr float kSwatchPitch = 23;
@@ -21,7 +24,7 @@ constexpr float kLinePitch = 26;
 /// From the row's middle.
 constexpr float kIndexX = -240;
 constexpr float kSwatchesLeft = -205;
-constexpr float kUsageLeft = 40;
+constexpr float kUsageLeft = 20;
 constexpr float kUsagePitch = 36;
 constexpr float kApplyX = 210;
 
@@ -41,6 +44,7 @@ ResultList::ResultList(Node& node, ui::Context& context, std::function<void(int)
   heading_.GetNode().Anchor(engine::anchor::kTop).At(-145, -26);
   // Over the counts of each row: moves made with one to four queue slots in use.
   Node& slots = node.AddChild().Anchor(engine::anchor::kTop).At(0, -26);
+  slotsHeader_ = &slots;
   ui::AddText(slots, "Slots", ui::LabelStyle(22, ui::kCocoa), {kUsageLeft - 46, 0}, {50, 30});
   for (int slot = 0; slot < level::kQueuePlaceCount; ++slot) {
     ui::AddText(slots, std::to_string(slot + 1), ui::LabelStyle(24, ui::kCocoa),
@@ -55,6 +59,10 @@ void ResultList::Show(const std::vector<solver::ResultSimulate>& results, int re
   if (revision == shownRevision_) return;
   shownRevision_ = revision;
   scroll_.Content().DestroyChildren();
+  slotsHeader_->SetActive(!results.empty());
+  // Without rows, the heading has the width of the row to itself.
+  const float headingWidth = results.empty() ? kRowWidth - 40 : kHeadingWidth;
+  heading_.GetNode().Size(headingWidth, kHeadingHeight).At(kHeadingLeft + headingWidth / 2, -26);
   if (results.empty()) {
     heading_.SetText("No cup layouts yet: press A");
   } else {

@@ -35,6 +35,7 @@ class ResultList final : public engine::Component {
   std::function<void(int)> apply_;
   engine::Text& heading_;
   engine::ScrollView& scroll_;
+  engine::Node* slotsHeader_ = nullptr;
   int shownRevision_ = -1;
 };
 
