@@ -6,6 +6,7 @@
 #include "editor/tool_fixture.h"
 #include "engine/core/files.h"
 #include "level/level_text.h"
+#include "playtest/board_player.h"
 #include "playtest/driver.h"
 #include "playtest/editor_program.h"
 #include "support/played_game.h"
@@ -89,6 +90,18 @@ TEST(Journey, ADesignerMakesALevelFromABaseSavesItAndItIsWonInTheGame) {
   EXPECT_TRUE(driver.Tool().Level()->listHoles.empty());
   driver.Press("Load");
   EXPECT_EQ(driver.Tool().Level(), made);
+
+  // Try play wins the copy on the game's board, and leaves the board and the tool's save alone.
+  driver.Press("TryPlay");
+  for (const solver::StepData& move : solution) {
+    playtest::TapHole(driver, move.holeIndex);
+    playtest::Settle(driver);
+  }
+  driver.Wait(3);
+  EXPECT_TRUE(driver.Shows("Well Done!"));
+  driver.Press("BackToEditing");
+  EXPECT_EQ(driver.Tool().Level(), made);
+  EXPECT_THAT(driver.Preferences().All(), testing::ElementsAre(testing::Key(kBaseLevelUsedKey)));
 
   support::PlayedGame game;
   game.levelJson = *text;
