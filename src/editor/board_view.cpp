@@ -14,6 +14,10 @@ using engine::Node;
 using engine::Vec2;
 
 constexpr float kLockSide = 70;
+/// A cup's node has no size of its own; its picture is about this square in the cup's units.
+constexpr engine::Rect kCupArea{{-75, -75}, {75, 75}};
+
+engine::Rect CupRect(const Node& cup) { return cup.ToCanvas().Bounds(kCupArea); }
 /// From a hole's middle to where the waiting lock shows, clear of the hole's own marks.
 constexpr Vec2 kLockOffset{-78, 58};
 
@@ -71,7 +75,7 @@ PointerTarget BoardView::TargetAt(Vec2 canvasPoint) const {
     const auto& cups = level_->ListVerticalHoleExit[column]->HoleExits;
     for (int depth = 0; depth < std::ssize(cups); ++depth) {
       const Node& cup = cups[depth]->GetNode();
-      if (cup.IsShown() && cup.CanvasRect().Contains(canvasPoint)) {
+      if (cup.IsShown() && CupRect(cup).Contains(canvasPoint)) {
         target.cup = CupPlace{column, depth};
       }
     }
@@ -92,7 +96,7 @@ std::optional<Vec2> BoardView::PointOfCup(CupPlace place) const {
   if (place.depth < 0 || place.depth >= std::ssize(cups)) return std::nullopt;
   const Node& cup = cups[place.depth]->GetNode();
   if (!cup.IsShown()) return std::nullopt;
-  return cup.CanvasRect().Center();
+  return CupRect(cup).Center();
 }
 
 }  // namespace editor

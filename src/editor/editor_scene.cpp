@@ -105,7 +105,7 @@ EditorScene::EditorScene(Node& node, ui::Context& context, CreateLevel& tool,
   results_ = &resultsCard_->AddChild().Fill().Add<ResultList>(
       context_, [this](int index) { tool_.ApplyResult(index); });
   Node& logPaper = AddPaper(right, {0, -365}, {kRightSize.x - 50, 290});
-  log_ = &logPaper.AddChild().Fill({6, 6, 6, 6}).Add<LogView>();
+  logPaper.AddChild().Fill({6, 6, 6, 6}).Add<LogView>();
 
   Listen(tool_.finished, [this](bool isSuccess) {
     context_.sound.PlaySingle(isSuccess ? ui::AudioClipPreset::sfx_Ting
@@ -241,8 +241,6 @@ void EditorScene::BuildSlider(Node& card) {
   Listen(slider_->changed, [this](int size) { tool_.SetShapeSize(size); });
   sliderText_ = &ui::AddText(card, "", ui::NumberStyle(40), {230, kY}, {60, 50});
 }
-
-bool EditorScene::IsResultListShown() const { return resultsCard_->IsActive(); }
 
 void EditorScene::OnKey(std::string_view key) {
   if (key == "S") {

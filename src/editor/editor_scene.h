@@ -20,7 +20,6 @@ class ThemeButton;
 namespace editor {
 
 class BoardView;
-class LogView;
 class NumberField;
 class ResultList;
 class TryPlay;
@@ -34,8 +33,6 @@ class EditorScene final : public engine::Component {
               const engine::WallClock& clock);
 
   BoardView& Board() const { return *boardView_; }
-  TryPlay& Play() const { return *tryPlay_; }
-  bool IsResultListShown() const;
 
   /// What a key does: "S", "D", "F", "A", "Z", "X", "C", "B" or "V".
   void OnKey(std::string_view key);
@@ -57,7 +54,6 @@ class EditorScene final : public engine::Component {
   engine::Node& boardArea_;
   BoardView* boardView_ = nullptr;
   TryPlay* tryPlay_ = nullptr;
-  LogView* log_ = nullptr;
   ResultList* results_ = nullptr;
   engine::Node* resultsCard_ = nullptr;
   engine::Text* prompt_ = nullptr;

@@ -110,5 +110,30 @@ TEST(Journey, ADesignerMakesALevelFromABaseSavesItAndItIsWonInTheGame) {
   EXPECT_EQ(game.Board().GetOutcome(), board::Outcome::Won);
 }
 
+TEST(Journey, TheMouseRecoloursACupAndDeletesWithTheRightButton) {
+  support::LogCapture log;
+  support::TempFolder project;
+  support::TempFolder data;
+  const fs::path saved = ProjectFolder(project.Path()).SavedFolder() / "Level1.json";
+  fs::create_directories(saved.parent_path());
+  fs::copy_file(FixtureLevels() / "Level7.json", saved);
+
+  DrivenTool driver(project, data);
+  driver.Press("Load");
+  ASSERT_TRUE(driver.Tool().HasBoard());
+  driver.Press("Colour4");
+  driver.Press("ActionPickColor");
+  driver.Click(driver.PixelOf(driver.Scene().Board().PointOfCup({1, 0}).value()));
+  EXPECT_EQ(driver.Tool().Level()->ListVerticalHoleExitJsons[1].ListHoleExitJson[0].ColorIdHoleExit,
+            4);
+
+  driver.Press("ActionAddObstacle");
+  driver.ClickCell({9, 1}, engine::PointerButton::Secondary);
+  EXPECT_EQ(driver.Tool().Level()->listObstacles.size(), 1u);
+  // One group fewer.
+  driver.ClickCell({5, 5}, engine::PointerButton::Secondary);
+  EXPECT_EQ(driver.Tool().TotalCount(), 12);
+}
+
 }  // namespace
 }  // namespace editor
