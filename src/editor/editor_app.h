@@ -40,7 +40,7 @@ class EditorApp {
   ui::Context ui_;
   CreateLevel tool_;
   engine::OwnedNode root_;
-  EditorScene* scene_;
+  EditorScene* scene_ = nullptr;
 };
 
 }  // namespace editor
