@@ -66,8 +66,10 @@ void ResultList::Show(const std::vector<solver::ResultSimulate>& results, int re
   if (results.empty()) {
     heading_.SetText("No cup layouts yet: press A");
   } else {
-    heading_.SetText(fmt::format("{} {}, hardest first", results.size(),
-                                 results.size() == 1 ? "layout" : "layouts"));
+    heading_.SetText(std::ssize(results) > kMostRows
+                         ? fmt::format("The {} hardest of {}", kMostRows, results.size())
+                         : fmt::format("{} {}, hardest first", results.size(),
+                                       results.size() == 1 ? "layout" : "layouts"));
   }
   for (int i = 0; i < std::min<int>(std::ssize(results), kMostRows); ++i) AddRow(i, results[i]);
   scroll_.Content().Find<engine::Layout>()->Arrange();
