@@ -252,6 +252,8 @@ bool CreateLevel::SaveLevel() {
     Finish(false);
     return false;
   }
+  // The board takes the look of its difficulty.
+  Changed(/*keepsSolution=*/true);
   if (randomBase_) {
     if (!stringUsed_.empty()) stringUsed_ += ';';
     stringUsed_ += std::to_string(*randomBase_);
