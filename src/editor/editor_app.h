@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "editor/create_level.h"
 #include "engine/core/random.h"
@@ -22,6 +23,9 @@ struct EditorSetup {
   /// The folder that the tool reads its base levels from and saves into.
   std::filesystem::path project;
   std::uint64_t seed = 0;
+  /// Whether the solver's time budget counts search steps instead of milliseconds, so that a run
+  /// is the same on every machine: for play-tests.
+  bool countsSearchSteps = false;
 };
 
 /// One run of the level tool on a stage. The preferences of the device keep only which base
@@ -35,7 +39,7 @@ class EditorApp {
 
  private:
   engine::Random random_;
-  solver::SteadyStopwatch stopwatch_;
+  std::unique_ptr<solver::Stopwatch> stopwatch_;
   engine::OwnedNode soundNode_;
   ui::Context ui_;
   CreateLevel tool_;

@@ -10,7 +10,7 @@ namespace {
 struct EditorProgram final : Program, editor::EditorApp {
   EditorProgram(platform::Runtime& runtime, const Options& options)
       : EditorApp(runtime.GetStage(), runtime.GetDevice(),
-                  {.project = options.project, .seed = options.seed}) {}
+                  {.project = options.project, .seed = options.seed, .countsSearchSteps = true}) {}
 };
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace playtest {
 class Driver;
 
 /// The level tool as `quendrix-editor` runs it, in its landscape window, on the project folder of
-/// `Options::project`.
+/// `Options::project`; but its solver counts search steps for time, so that a seed repeats a run.
 Launcher EditorLauncher();
 
 /// Starts the program, and throws `Error` when that is not the level tool.
