@@ -40,6 +40,7 @@ class SceneGameplayController final : public engine::Component,
   Context& GetContext() const { return context_; }
   board::GameController& Board() const { return board_; }
   LevelExit& Exit() { return exit_; }
+  PopupShopGameplayControl& ShopPopup() const { return popupShop_; }
 
   /// Shows the lives and coins above the popup that is open.
   void ActiveObjectCoin();
