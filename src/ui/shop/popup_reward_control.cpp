@@ -1,0 +1,75 @@
+#include "ui/shop/popup_reward_control.h"
+
+#include "ui/shop/pack_card.h"
+#include "ui/theme/buttons.h"
+#include "ui/theme/motion.h"
+
+namespace ui {
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+
+constexpr Vec2 kPrizeAt{0, 170};
+constexpr float kPrizeSide = 380;
+/// Coins a second of the count-up after a piggy bank's coins.
+constexpr int kPiggyCoinRate = 40;
+
+Panel AddRewardPanel(Node& parent) {
+  return AddPanel(parent, {.size = {880, 1060}, .title = "You Got", .tone = Tone::Blue});
+}
+
+/// All that it gives, the no-ads mark first.
+std::vector<RewardItem> ItemsOfProduct(const services::Product& product) {
+  std::vector<RewardItem> items = ItemsOf(product.grant);
+  if (product.RemovesAds()) items.insert(items.begin(), {"icon/no_ads", ""});
+  return items;
+}
+
+}  // namespace
+
+PopupRewardControl::PopupRewardControl(Node& node, Context& context) : ZBBasePopUp(node, context) {
+  const Panel panel = AddRewardPanel(PopupPanel());
+  title_ = &panel.title;
+  stage_ = &panel.paper.AddChild();
+  items_ = &panel.paper.Spawn<RewardRow>(Vec2{0, -170}, Vec2{720, 190}, true);
+  message_ = &AddText(panel.paper, "", BodyStyle(46), {0, -330}, {700, 120});
+  AddButton(panel.footer, context, {.name = "RewardClaim", .size = {400, 150}, .label = "Claim"})
+      .OnClick([this] { Hide(); });
+}
+
+void PopupRewardControl::ShowPopup(services::TypePurchase typePurchase) {
+  const services::Product& product = services::ProductOf(typePurchase);
+  coinRate_ = product.coinRate;
+  stage_->DestroyChildren();
+  AddPackPicture(*stage_, product, kPrizeAt, kPrizeSide);
+  const bool isNoAdsOnly = product.family == services::ProductFamily::NoAds;
+  Fill(product.title, ItemsOfProduct(product),
+       isNoAdsOnly ? "No more ads between levels,\nforever!" : "");
+  Show();
+}
+
+void PopupRewardControl::ShowCoins(int amountCoin) {
+  coinRate_ = amountCoin > 0 ? kPiggyCoinRate : 0;
+  stage_->DestroyChildren();
+  AddRays(*stage_, kPrizeAt, kPrizeSide);
+  Sway(AddIcon(*stage_, CoinHeapPicture(4), kPrizeAt, kPrizeSide * 0.8f).GetNode());
+  const RewardItem coins{std::string(kCoinPicture), std::to_string(amountCoin)};
+  Fill("Piggy Bank", std::span(&coins, 1), "");
+  Show();
+}
+
+void PopupRewardControl::Fill(std::string_view title, std::span<const RewardItem> items,
+                              std::string_view message) {
+  title_->SetText(title);
+  items_->Show(items);
+  message_->SetText(message);
+  AddSparkles(*stage_, kPrizeAt, {kPrizeSide, kPrizeSide * 0.7f});
+}
+
+void PopupRewardControl::OnCompleteHide() {
+  ZBBasePopUp::OnCompleteHide();
+  closed.Emit(std::exchange(coinRate_, 0));
+}
+
+}  // namespace ui
