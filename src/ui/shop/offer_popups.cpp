@@ -35,7 +35,8 @@ PopupPackOffer::PopupPackOffer(Node& node, Context& context,
   AddText(panel.paper, "Best value for your journey!", BodyStyle(44), {0, -320}, {700, 70});
   Pulse(AddBurst(panel.frame, offers.SaleTag(), Tone::Red, {-360, 380}, 170).node);
 
-  const ButtonLook look{.name = fmt::format("{}Buy", name), .size = {440, 150}};
+  const std::string buttonName = fmt::format("{}Buy", name);
+  const ButtonLook look{.name = buttonName, .size = {440, 150}};
   panel.footer.Spawn<ItemPurchase>(context, purchases, look, productId, name);
 }
 

@@ -19,13 +19,6 @@ Panel AddRewardPanel(Node& parent) {
   return AddPanel(parent, {.size = {880, 1060}, .title = "You Got", .tone = Tone::Blue});
 }
 
-/// All that it gives, the no-ads mark first.
-std::vector<RewardItem> ItemsOfProduct(const services::Product& product) {
-  std::vector<RewardItem> items = ItemsOf(product.grant);
-  if (product.RemovesAds()) items.insert(items.begin(), {"icon/no_ads", ""});
-  return items;
-}
-
 }  // namespace
 
 PopupRewardControl::PopupRewardControl(Node& node, Context& context) : ZBBasePopUp(node, context) {
@@ -44,7 +37,7 @@ void PopupRewardControl::ShowPopup(services::TypePurchase typePurchase) {
   stage_->DestroyChildren();
   AddPackPicture(*stage_, product, kPrizeAt, kPrizeSide);
   const bool isNoAdsOnly = product.family == services::ProductFamily::NoAds;
-  Fill(product.title, ItemsOfProduct(product),
+  Fill(product.title, ExtrasOf(product),
        isNoAdsOnly ? "No more ads between levels,\nforever!" : "");
   Show();
 }
