@@ -160,6 +160,7 @@ void PurchaseGrants::HideOffers(const Product& product) {
     if (popup.IsShowingPopup()) popup.Hide();
   };
   if (product.RemovesAds()) hide(popupNoAds_);
+  if (product.RemovesAds() && gameplay_) hide(gameplay_->PopupNoAdsGameplay());
   if (product.family == Family::StarterPack) hide(popupStarterPack_);
   if (product.family == Family::SupplyPack) hide(popupSupplyPack_);
 }

@@ -180,4 +180,29 @@ TEST_F(ShopAndOffers, TheStarterPopupSellsItsPackAndClosesOnThePurchase) {
   EXPECT_FALSE(CanPress("StarterPack"));
 }
 
+TEST_F(ShopAndOffers, TheInLevelOffersSellAndGoAwayOnThePurchase) {
+  StartInLevel(11, {{"CountShowInterAds", 10}});
+  ASSERT_TRUE(CanPress("NoAdsBuyBundle"));
+  Tap("NoAdsBuyBundle");
+  providers.store.Pay(providers.store.asked.back());
+  Wait(0.5);
+  EXPECT_FALSE(CanPress("NoAdsBuyBundle"));
+  Tap("RewardClaim");
+  EXPECT_FALSE(CanPress("PlayNoAds"));
+  EXPECT_TRUE(Context().services.ads.RemoveAds());
+
+  Preferences().SetInt("Coin", 0);
+  Lose();
+  Tap("LoseContinue");
+  ASSERT_TRUE(CanPress("BuyGold1"));
+  Tap("BuyGold1");
+  providers.store.Pay(providers.store.asked.back());
+  Wait(0.5);
+  Tap("RewardClaim");
+  Tap("PlayShopClose");
+  Tap("LoseContinue");
+  EXPECT_FALSE(Board().IsLose());
+  EXPECT_EQ(Stored("Coin"), 100);
+}
+
 }  // namespace
