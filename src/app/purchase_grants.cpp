@@ -69,6 +69,9 @@ PurchaseGrants::PurchaseGrants(screens::Context& context, screens::HomeControlle
         context.ui, context.services, *this, popups);
   }
   rewardClosed_ = popupReward_.closed.Connect([this](int rate) { CountUpCoins(rate); });
+  // A new season offers the ticket again.
+  seasonChanged_ =
+      context.events.blockPass.changed.Connect([this] { shop_.CheckActiveProductGoldenTicket(); });
   context.services.purchases.SetHost(this);
 }
 

@@ -68,6 +68,7 @@ class PurchaseGrants final : public services::PurchaseHost, public ui::ShopEvent
   /// What the last piggy bank paid, for its popup.
   int piggyCoins_ = 0;
   engine::Connection rewardClosed_;
+  engine::Connection seasonChanged_;
 };
 
 }  // namespace app

@@ -151,6 +151,10 @@ TEST_F(ShopAndOffers, AShopPurchaseIsShownAtHomeAndTheShopFollowsIt) {
   Tap("BuyNoads");
   ASSERT_EQ(providers.store.asked.back(), "zubeno.game.tarvel.kesh.noads");
   providers.store.Pay(providers.store.asked.back());
+  // The deals go for a moment, so that the player sees the shop change.
+  EXPECT_FALSE(shop.IsShowingSpecialDeals());
+  Wait(0.15);
+  EXPECT_TRUE(shop.IsShowingSpecialDeals());
   EXPECT_TRUE(Shows("No more ads between levels,\nforever!"));
   Tap("RewardClaim");
   EXPECT_FALSE(CanPress("BuyNoads"));
