@@ -31,7 +31,7 @@ PopupPackOffer::PopupPackOffer(Node& node, Context& context,
   const Panel panel = AddPanel(PopupPanel(), {.size = {900, 1120}, .title = product.title});
   AddClose(*this, panel.frame, context, name);
   AddPackPicture(panel.paper, product, kPictureAt, kPictureSide);
-  panel.paper.Spawn<RewardRow>(Vec2{0, -170}, Vec2{720, 190}, true).Show(product.grant);
+  panel.paper.Spawn<RewardRow>(Vec2{0, -170}, Vec2{720, 190}, true).Show(ExtrasOf(product));
   AddText(panel.paper, "Best value for your journey!", BodyStyle(44), {0, -320}, {700, 70});
   Pulse(AddBurst(panel.frame, offers.SaleTag(), Tone::Red, {-360, 380}, 170).node);
 
