@@ -171,6 +171,21 @@ TEST_F(ShopAndOffers, AShopPurchaseIsShownAtHomeAndTheShopFollowsIt) {
   EXPECT_FALSE(CanPress("ShopBuyBattlepass"));
 }
 
+TEST_F(ShopAndOffers, APurchaseDeliveredDuringTheLoadingWaitsForTheScreens) {
+  Preferences().SetInt("FirstTimePlayGame", 1);
+  Wait(0.1);
+  ASSERT_FALSE(Game().IsLoaded());
+  ASSERT_TRUE(Context().services.purchases.IsInitialized());
+  providers.store.Pay("zubeno.game.tarvel.kesh.gold3");
+  EXPECT_EQ(Context().wallet.Coin(), 0);
+  EXPECT_THAT(providers.store.confirmed, testing::IsEmpty());
+
+  WaitForLoading();
+  EXPECT_EQ(Context().wallet.Coin(), 5000);
+  EXPECT_TRUE(Shows("Coin 3 Bundle"));
+  EXPECT_THAT(providers.store.confirmed, testing::ElementsAre("payment-1"));
+}
+
 TEST_F(ShopAndOffers, TheStarterPopupSellsItsPackAndClosesOnThePurchase) {
   StartAtHome(11);
   Tap("StarterPack");
