@@ -67,6 +67,7 @@ PurchaseGrants::PurchaseGrants(screens::Context& context, screens::HomeControlle
   if (gameplay) {
     shopInLevel_ = &gameplay->ShopPopup().Products().Add<ui::TabShopController>(
         context.ui, context.services, *this, popups);
+    shopInLevel_->ShowCoinsFirst();
   }
   rewardClosed_ = popupReward_.closed.Connect([this](int rate) { CountUpCoins(rate); });
   // A new season offers the ticket again.

@@ -79,7 +79,8 @@ TabShopController::TabShopController(Node& node, Context& context, services::Ser
   for (const std::string_view id : {ProductMiniPack, ProductMegaPack, ProductUltimatePack}) {
     AddCard(bundles, id);
   }
-  AddCoins(AddSection("Coins", Tone::Gold));
+  sectionCoins_ = &AddSection("Coins", Tone::Gold);
+  AddCoins(*sectionCoins_);
 
   scroll_.Content().Add<engine::Layout>(
       engine::LayoutSettings{.spacing = kCardSpacing, .padding = 30});
@@ -135,6 +136,11 @@ void TabShopController::CheckSizeContentInShop(bool isCheck) {
 }
 
 void TabShopController::ActivePopupGoldenTicket() { popupBuySuccesGoldenticket_.Show(); }
+
+void TabShopController::ShowCoinsFirst() {
+  sectionCoins_->SendToBack();
+  CheckSizeContentInShop(false);
+}
 
 bool TabShopController::IsShowingSpecialDeals() const { return objectSpecialDeals_.IsActive(); }
 

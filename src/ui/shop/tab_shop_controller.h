@@ -39,6 +39,8 @@ class TabShopController final : public engine::Component {
   void CheckSizeContentInShop(bool isCheck);
   /// The thank-you panel of the golden ticket, in front.
   void ActivePopupGoldenTicket();
+  /// For a player who came for coins: they come above everything else.
+  void ShowCoinsFirst();
 
   /// For tests and tools.
   engine::ScrollView& Scroll() const { return scroll_; }
@@ -67,6 +69,7 @@ class TabShopController final : public engine::Component {
   engine::Node* productNoAds_ = nullptr;
   engine::Node* productNoAdsBundle_ = nullptr;
   engine::Node* sectionNoAds_ = nullptr;
+  engine::Node* sectionCoins_ = nullptr;
   ZBBasePopUp& popupBuySuccesGoldenticket_;
   engine::Task reEnabling_;
 };
