@@ -140,6 +140,39 @@ INSTANTIATE_TEST_SUITE_P(Everywhere, PurchaseGrants,
 
 using ShopAndOffers = app::LevelFixture;
 
+TEST(ShopTab, OffersWhatTheLevelTheFailuresAndThePurchasesCallFor) {
+  const struct {
+    int level;
+    int fails;
+    support::PlayedGame::StoredValues stored;
+    bool starter, supply, ticket, noAds;
+  } cases[] = {
+      {10, 9, {}, false, false, false, true},
+      {11, 3, {}, true, false, false, true},
+      {11, 4, {}, true, true, false, true},
+      {11, 4, {{"UserValuePurchase", 0.99f}}, true, false, false, true},
+      {5, 0, {{"UnlockSupplyPack", 1}, {"UserValuePurchase", 9.0f}}, false, true, false, true},
+      {20, 0, {{"BoughtStarterpack", 1}, {"HaveRemoveAds", 1}}, false, false, true, false},
+      {25, 0, {{"BoughtStarterpack", 1}, {"IsBuyGoldenTicket", 1}}, false, false, false, true},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(&test - cases);
+    support::PlayedGame game;
+    game.StartAtHome(test.level, test.stored);
+    // The failures of an earlier run count for nothing.
+    game.Preferences().SetInt("CountFailLevel", test.fails);
+    game.Tap("TabShop");
+    EXPECT_EQ(game.CanPress("BuyStartpack"), test.starter);
+    EXPECT_EQ(game.CanPress("BuySupplypack"), test.supply);
+    EXPECT_EQ(game.CanPress("ShopBuyBattlepass"), test.ticket);
+    EXPECT_EQ(game.CanPress("BuyNoads"), test.noAds);
+    EXPECT_EQ(game.CanPress("BuyNoadsbundle"), test.noAds);
+    EXPECT_EQ(game.Game().Grants()->Shop().IsShowingSpecialDeals(),
+              test.starter || test.supply || test.ticket);
+    EXPECT_TRUE(game.CanPress("BuyGold6"));
+  }
+}
+
 TEST_F(ShopAndOffers, AShopPurchaseIsShownAtHomeAndTheShopFollowsIt) {
   StartAtHome(25);
   Tap("TabShop");
