@@ -204,6 +204,27 @@ TEST_F(ShopAndOffers, AShopPurchaseIsShownAtHomeAndTheShopFollowsIt) {
   EXPECT_FALSE(CanPress("ShopBuyBattlepass"));
 }
 
+TEST_F(ShopAndOffers, TheRunningSaleIsSoldWithItsCountdownUntilItIsBought) {
+  StartAtHome(25, {{"BoughtStarterpack", 1}, {"IsBuyGoldenTicket", 1}});
+  events::PackagesSaleController& sale = Context().events.packagesSale;
+  sale.StartEvent();
+  const int package = sale.CurrentPackageSale();
+  const std::string button = "Buy" + std::string(package == 0   ? "Flashsale1"
+                                                 : package == 1 ? "Exclusivedeal1"
+                                                                : "Powersurge1");
+  Tap("TabShop");
+  ASSERT_TRUE(CanPress(button));
+  EXPECT_TRUE(Shows(sale.GetCountdownTime()));
+  EXPECT_TRUE(Game().Grants()->Shop().IsShowingSpecialDeals());
+
+  Tap(button);
+  providers.store.Pay(providers.store.asked.back());
+  Tap("RewardClaim");
+  EXPECT_FALSE(sale.IsEventActive());
+  EXPECT_FALSE(CanPress(button));
+  EXPECT_FALSE(Game().Grants()->Shop().IsShowingSpecialDeals());
+}
+
 TEST_F(ShopAndOffers, APurchaseDeliveredDuringTheLoadingWaitsForTheScreens) {
   Preferences().SetInt("FirstTimePlayGame", 1);
   Wait(0.1);
