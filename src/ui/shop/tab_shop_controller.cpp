@@ -125,9 +125,6 @@ void TabShopController::CheckActiveProductStartPack() {
 
 void TabShopController::CheckSizeContentInShop(bool isCheck) {
   scroll_.SetOffset(0);
-  for (Node* section : {&objectSpecialDeals_, sectionNoAds_}) {
-    if (auto* layout = section->Find<engine::Layout>()) layout->Arrange();
-  }
   scroll_.Content().Find<engine::Layout>()->Arrange();
   if (!isCheck) return;
   objectSpecialDeals_.SetActive(false);
