@@ -97,6 +97,7 @@ void Game::OnLoadingDone() {
   isLoaded_ = true;
   ResetFailCounters(device_.preferences);
   if (gameplay_) gameplay_->SwitchToDifferentScene();
+  grants_ = std::make_unique<PurchaseGrants>(context_, *home_, gameplay_, root_->AddChild().Fill());
   home_->SwitchToSceneHome(/*isCheck=*/false);
 
   // A new player goes straight into the first level.

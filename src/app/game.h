@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "app/backend_link.h"
+#include "app/purchase_grants.h"
 #include "backend/game/server_controller.h"
 #include "engine/device/device.h"
 #include "engine/scene/owned_node.h"
@@ -55,6 +57,8 @@ class Game {
   screens::Context& Context() { return context_; }
   /// Each is null until its scene has been built.
   screens::HomeController* Home() const { return home_; }
+  /// Null until the loading screen has gone.
+  PurchaseGrants* Grants() const { return grants_.get(); }
   screens::SceneGameplayController* Gameplay() const { return gameplay_; }
 
  private:
@@ -80,6 +84,8 @@ class Game {
   engine::OwnedNode root_;
   screens::HomeController* home_ = nullptr;
   screens::SceneGameplayController* gameplay_ = nullptr;
+  /// Purchases wait for the screens, which show them.
+  std::unique_ptr<PurchaseGrants> grants_;
   bool isLoaded_ = false;
   engine::Scope scope_;
 };

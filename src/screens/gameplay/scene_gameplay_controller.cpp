@@ -17,6 +17,7 @@
 #include "screens/settings/popup_setting_controller.h"
 #include "services/services.h"
 #include "ui/notice.h"
+#include "ui/shop/offer_popups.h"
 #include "ui/shop/pack_card.h"
 
 namespace screens {
@@ -67,7 +68,9 @@ SceneGameplayController::SceneGameplayController(Node& node, Context& context)
                                                          [this] { popupConfirmQuit_.Show(); })),
       popupIntroduceBooster_(layer_.Spawn<PopupIntroduceBooster>(
           context.ui, [this] { board_.ActiveFocusOverlayUIBooster(); })),
-      popupNewFeature_(layer_.Spawn<PopupNewFeature>(context.ui)) {
+      popupNewFeature_(layer_.Spawn<PopupNewFeature>(context.ui)),
+      popupNoAdsGameplay_(
+          layer_.Spawn<ui::PopupNoAdsController>(context.ui, context.services.purchases)) {
   if (HasRemovedAds() || context.wallet.Currentlevel() < context.services.tuning.LevelShowInter) {
     DeActivateNoAdsBundle();
   }
@@ -160,6 +163,8 @@ void SceneGameplayController::ShowWinPopup() { EndLevelWith(popupWin_); }
 void SceneGameplayController::ShowLosePopup() { EndLevelWith(popupLose_); }
 
 void SceneGameplayController::ShowBreakPopup() { EndLevelWith(popupBreakAds_); }
+
+void SceneGameplayController::ShowNoAdsOffer() { popupNoAdsGameplay_.Show(); }
 
 // The board runs on behind a popup, so a booster can end the level under an open question.
 void SceneGameplayController::EndLevelWith(ui::ZBBasePopUp& popup) {

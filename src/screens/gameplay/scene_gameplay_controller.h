@@ -8,7 +8,8 @@
 
 namespace ui {
 class Notice;
-}
+class PopupNoAdsController;
+}  // namespace ui
 
 namespace screens {
 
@@ -40,6 +41,8 @@ class SceneGameplayController final : public engine::Component,
   Context& GetContext() const { return context_; }
   board::GameController& Board() const { return board_; }
   LevelExit& Exit() { return exit_; }
+  PopupShopGameplayControl& ShopPopup() const { return popupShop_; }
+  ui::PopupNoAdsController& PopupNoAdsGameplay() const { return popupNoAdsGameplay_; }
 
   /// Shows the lives and coins above the popup that is open.
   void ActiveObjectCoin();
@@ -78,6 +81,7 @@ class SceneGameplayController final : public engine::Component,
   void ShowLosePopup() override;
   void HideLosePopup() override;
   void ShowBreakPopup() override;
+  void ShowNoAdsOffer() override;
   void RateAndReview() override;
   void RequestNotificationPermission() override;
   void AddSeasonPassPoints(int points) override;
@@ -110,6 +114,7 @@ class SceneGameplayController final : public engine::Component,
   PopupSettingController& popupSetting_;
   PopupIntroduceBooster& popupIntroduceBooster_;
   PopupNewFeature& popupNewFeature_;
+  ui::PopupNoAdsController& popupNoAdsGameplay_;
   engine::Ref<engine::Node> suggestedPack_;
 };
 

@@ -15,10 +15,11 @@ class PopupShopGameplayControl final : public ui::ZBBasePopUp {
   void Show() override;
   void Hide() override;
   bool IsOpen() const { return PopupPanel().IsActive(); }
+  /// The area below the heading, where the products go.
+  engine::Node& Products() const { return products_; }
 
  private:
   SceneGameplayController& scene_;
-  /// The area below the heading.
   engine::Node& products_;
 };
 
