@@ -5,6 +5,7 @@
 #include "events/events.h"
 #include "level/level_library.h"
 #include "player/game_resource_data.h"
+#include "screens/common/popup_reward_control.h"
 #include "screens/gameplay/event_stake.h"
 #include "screens/gameplay/popups/announcements.h"
 #include "screens/gameplay/popups/confirmations.h"
@@ -67,7 +68,15 @@ SceneGameplayController::SceneGameplayController(Node& node, Context& context)
                                                          [this] { popupConfirmQuit_.Show(); })),
       popupIntroduceBooster_(layer_.Spawn<PopupIntroduceBooster>(
           context.ui, [this] { board_.ActiveFocusOverlayUIBooster(); })),
-      popupNewFeature_(layer_.Spawn<PopupNewFeature>(context.ui)) {
+      popupNewFeature_(layer_.Spawn<PopupNewFeature>(context.ui)),
+      popupRewardGameplay_(layer_.Spawn<PopupRewardControl>(context.ui, [this](int rate) {
+        // The level may have ended behind the popup.
+        if (board_.HasLevel()) {
+          SetTextGoldWithEffectInGameplay(rate, /*isEffectWinGame=*/false);
+        } else {
+          context_.home->SetTextGoldWithEffectInHome(rate);
+        }
+      })) {
   if (HasRemovedAds() || context.wallet.Currentlevel() < context.services.tuning.LevelShowInter) {
     DeActivateNoAdsBundle();
   }

@@ -19,6 +19,7 @@ class PopupConfirmQuit;
 class PopupIntroduceBooster;
 class PopupLoseController;
 class PopupNewFeature;
+class PopupRewardControl;
 class PopupSettingController;
 class PopupShopGameplayControl;
 class PopupWinController;
@@ -40,6 +41,8 @@ class SceneGameplayController final : public engine::Component,
   Context& GetContext() const { return context_; }
   board::GameController& Board() const { return board_; }
   LevelExit& Exit() { return exit_; }
+  /// What a purchase made during a level gave.
+  PopupRewardControl& PopupRewardGameplay() const { return popupRewardGameplay_; }
 
   /// Shows the lives and coins above the popup that is open.
   void ActiveObjectCoin();
@@ -110,6 +113,7 @@ class SceneGameplayController final : public engine::Component,
   PopupSettingController& popupSetting_;
   PopupIntroduceBooster& popupIntroduceBooster_;
   PopupNewFeature& popupNewFeature_;
+  PopupRewardControl& popupRewardGameplay_;
   engine::Ref<engine::Node> suggestedPack_;
 };
 

@@ -7,6 +7,7 @@
 #include "player/lives_account.h"
 #include "screens/common/coin_display.h"
 #include "screens/common/landscape.h"
+#include "screens/common/popup_reward_control.h"
 #include "screens/home/menu_bottom_controller.h"
 #include "screens/home/tab_home_controller.h"
 #include "screens/lives/lives_display.h"
@@ -49,7 +50,9 @@ HomeController::HomeController(Node& node, Context& context)
                    tabHome_.RightButtons(), profileSlot_, popups_},
                   context.events),
       popupBuyLife_(popups_.Spawn<PopupBuyLifeControl>(context, static_cast<BuyLifeHost&>(*this),
-                                                       /*isPopupInGameplay=*/false)) {
+                                                       /*isPopupInGameplay=*/false)),
+      popupRewardHome_(popups_.Spawn<PopupRewardControl>(
+          context.ui, [this](int rate) { SetTextGoldWithEffectInHome(rate); })) {
   context.preferences.AddInt(services::kCountSessionPlayKey, 1);
 
   coins_.MakeButton("Coins").OnClick([this] { OpenShop(); });
@@ -108,7 +111,9 @@ void HomeController::SetTextGoldWithEffectInHome(int rateGoldPerSecond) {
   coinEffect_.Play(coins_, rateGoldPerSecond);
 }
 
-void HomeController::ShowPopupRewardCoin(int /*amountCoin*/) {}
+void HomeController::ShowPopupRewardCoin(int amountCoin) {
+  popupRewardHome_.ShowPopupRewardCoin(amountCoin);
+}
 
 void HomeController::ShowPopupNoti(std::string_view content) { notice_.ShowPopupNoti(content); }
 

@@ -16,6 +16,7 @@ namespace screens {
 class CoinDisplay;
 class CoinEffect;
 class MenuBottomController;
+class PopupRewardControl;
 class TabHomeController;
 
 /// The home screen: its header, three tabs and popups, and the way into a level. It starts switched
@@ -41,6 +42,8 @@ class HomeController final : public engine::Component,
 
   TabHomeController& TabHome() const { return tabHome_; }
   MenuBottomController& Menu() const { return menu_; }
+  /// What a purchase made at home gave.
+  PopupRewardControl& PopupRewardHome() const { return popupRewardHome_; }
 
  private:
   void OpenShop() override;
@@ -66,6 +69,7 @@ class HomeController final : public engine::Component,
   TabHomeController& tabHome_;
   events::EventViews eventViews_;
   PopupBuyLifeControl& popupBuyLife_;
+  PopupRewardControl& popupRewardHome_;
   /// They run only while a level can be started.
   std::vector<engine::Component*> playAnimations_;
 };
