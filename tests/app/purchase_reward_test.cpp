@@ -110,4 +110,21 @@ TEST_F(PurchaseReward, ABoughtPiggyBankShowsItsCoinsAlone) {
   EXPECT_EQ(Game().Home()->PopupRewardHome().CurrentRatioGoldEffect(), 40);
 }
 
+TEST_F(PurchaseReward, TheShopOverALevelSellsCoinsToAPlayerWhoIsShort) {
+  StartInLevel(3, {{"Coin", 899}, {"HaveRemoveAds", 1}});
+  Lose();
+  Tap("LoseContinue");
+  EXPECT_FALSE(Shows("Remove Ads"));
+  Tap("BuyGold1");
+  ASSERT_EQ(providers.store.asked.back(), services::ProductGold1);
+  providers.store.Pay(services::ProductGold1);
+  Wait(0.5);
+  EXPECT_TRUE(Shows("Coin 1 Bundle"));
+  Tap("RewardClaim");
+  Tap("PlayShopClose");
+  Tap("LoseContinue");
+  EXPECT_EQ(Stored("Coin"), 999);
+  EXPECT_FALSE(Board().IsLose());
+}
+
 }  // namespace

@@ -72,9 +72,9 @@ PopupRewardControl::PopupRewardControl(Node& node, ui::Context& context, CoinEff
       coinEffect_(std::move(coinEffect)),
       panel_(ui::AddPanel(PopupPanel(), kPanel)),
       title_(*panel_.title.GetNode().Parent()),
+      rays_(ui::AddRays(panel_.paper, {}, 620)),
       objectHor1_(panel_.paper.AddChild().Add<ui::RewardRow>(engine::Vec2{}, kRowSize)),
       objectHor2_(panel_.paper.AddChild().Add<ui::RewardRow>(engine::Vec2{}, kRowSize)) {
-  ui::AddRays(panel_.paper, {0, kUpperRowY}, 620).SendToBack();
   ui::AddButton(panel_.footer, context, {.name = "RewardClaim", .label = "Claim"}).OnClick([this] {
     Hide();
   });
@@ -86,7 +86,7 @@ void PopupRewardControl::ShowPopup(TypePurchase typePurchase) {
     SetTitle(product->title);
     if (product->family != ProductFamily::NoAds) currentRatioGoldEffect_ = product->coinRate;
     const std::vector<ui::RewardItem> boosters = BoosterItemsOf(*product);
-    objectHor1_.GetNode().At(0, boosters.empty() ? 0 : kUpperRowY);
+    PlaceUpperRow(boosters.empty() ? 0 : kUpperRowY);
     objectHor1_.Show(UpperItemsOf(*product));
     objectHor2_.GetNode().At(0, kLowerRowY);
     objectHor2_.Show(boosters);
@@ -99,7 +99,7 @@ void PopupRewardControl::ShowPopupRewardCoin(int amountCoin) {
   currentRatioGoldEffect_ = kRewardCoinRate;
   SetTitle("");
   const ui::RewardItem coins{ui::CoinHeapPicture(kRewardCoinPicture), std::to_string(amountCoin)};
-  objectHor1_.GetNode().At(0, 0);
+  PlaceUpperRow(0);
   objectHor1_.Show(std::span(&coins, 1));
   objectHor2_.Show(std::span<const ui::RewardItem>());
   Show();
@@ -109,6 +109,11 @@ void PopupRewardControl::OnCompleteHide() {
   ZBBasePopUp::OnCompleteHide();
   if (currentTypePurchase_ == TypePurchase::NoAds) return;
   if (coinEffect_) coinEffect_(currentRatioGoldEffect_);
+}
+
+void PopupRewardControl::PlaceUpperRow(float y) {
+  objectHor1_.GetNode().At(0, y);
+  rays_.At(0, y);
 }
 
 // An empty slab would look broken: without a title there is none.

@@ -34,11 +34,14 @@ class PopupRewardControl final : public ui::ZBBasePopUp {
  private:
   void OnCompleteHide() override;
   void SetTitle(std::string_view title);
+  void PlaceUpperRow(float y);
 
   CoinEffect coinEffect_;
   ui::Panel panel_;
   /// The slab behind the title.
   engine::Node& title_;
+  /// Behind the upper row, wherever that stands.
+  engine::Node& rays_;
   ui::RewardRow& objectHor1_;
   ui::RewardRow& objectHor2_;
   std::optional<services::TypePurchase> currentTypePurchase_;

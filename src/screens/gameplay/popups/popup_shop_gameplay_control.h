@@ -6,8 +6,9 @@ namespace screens {
 
 class SceneGameplayController;
 
-/// The shop over a level, for a player who is short of coins. It covers the screen at once, without
-/// sound or animation, and leaves the pause and the popup below it as they are.
+/// The shop over a level, for a player who is short of coins: the no-ads product and the six heaps
+/// of coins. It covers the screen at once, without sound or animation, and leaves the pause and the
+/// popup below it as they are.
 class PopupShopGameplayControl final : public ui::ZBBasePopUp {
  public:
   PopupShopGameplayControl(engine::Node& node, SceneGameplayController& scene);
@@ -18,8 +19,8 @@ class PopupShopGameplayControl final : public ui::ZBBasePopUp {
 
  private:
   SceneGameplayController& scene_;
-  /// The area below the heading.
-  engine::Node& products_;
+  /// The no-ads product, which is not offered once it is owned.
+  engine::Node& packNoAds_;
 };
 
 }  // namespace screens
