@@ -72,6 +72,7 @@ void PurchaseGrants::Grant(const Product& product) {
 void PurchaseGrants::Show(const Product& product) {
   const bool isInLevel = IsInLevel();
   if (product.RemovesAds() && gameplay_) gameplay_->DeActivateNoAdsBundle();
+  home_.OnProductBought(product);
   home_.TabHome().CheckActiveButtonAndEventsTabHome();
 
   // A piggy bank shows its coins through its own popup.

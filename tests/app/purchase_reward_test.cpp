@@ -127,4 +127,29 @@ TEST_F(PurchaseReward, TheShopOverALevelSellsCoinsToAPlayerWhoIsShort) {
   EXPECT_FALSE(Board().IsLose());
 }
 
+TEST_F(PurchaseReward, AnOfferOpensByItselfOrFromItsButtonAndClosesOnceBought) {
+  StartInLevel(11, {{"FirstShowInterAds", 1}});
+  Tap("Settings");
+  Tap("SettingsHome");
+  ASSERT_TRUE(CanPress("StarterPackClose"));
+  Tap("BuyStartpack");
+  providers.store.Pay(providers.store.asked.back());
+  Wait(0.5);
+  EXPECT_FALSE(CanPress("StarterPackClose"));
+  EXPECT_TRUE(Shows("Starter Bundle"));
+  Tap("RewardClaim");
+  EXPECT_FALSE(CanPress("StarterPack"));
+
+  Tap("NoAds");
+  Tap("NoAdsClose");
+  Tap("Play");
+  Tap("PlayNoAds");
+  Tap("BuyNoadsbundle");
+  providers.store.Pay(providers.store.asked.back());
+  Wait(0.5);
+  EXPECT_FALSE(CanPress("PlayNoAdsBundleClose"));
+  EXPECT_FALSE(CanPress("PlayNoAds"));
+  EXPECT_TRUE(Shows("No Ads Bundle"));
+}
+
 }  // namespace

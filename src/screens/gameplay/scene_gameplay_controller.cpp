@@ -5,6 +5,7 @@
 #include "events/events.h"
 #include "level/level_library.h"
 #include "player/game_resource_data.h"
+#include "screens/common/offer_popup.h"
 #include "screens/common/popup_reward_control.h"
 #include "screens/gameplay/event_stake.h"
 #include "screens/gameplay/popups/announcements.h"
@@ -51,7 +52,8 @@ SceneGameplayController::SceneGameplayController(Node& node, Context& context)
     : Component(node.Fill()),
       context_(context),
       board_(AddBoard(node, context, *this)),
-      packNoAdsBundle_(AddNoAdsButton(board_.HudLayer(), context.ui, [this] { ShowNoAdsOffer(); })),
+      packNoAdsBundle_(
+          AddNoAdsButton(board_.HudLayer(), context.ui, [this] { popupNoAdsBundle_.Show(); })),
       layer_(node.AddChild().Fill()),
       exit_(layer_, context, board_),
       walletBar_(layer_.Spawn<WalletBar>(context, [this] { OpenShop(); })),
@@ -69,14 +71,24 @@ SceneGameplayController::SceneGameplayController(Node& node, Context& context)
       popupIntroduceBooster_(layer_.Spawn<PopupIntroduceBooster>(
           context.ui, [this] { board_.ActiveFocusOverlayUIBooster(); })),
       popupNewFeature_(layer_.Spawn<PopupNewFeature>(context.ui)),
-      popupRewardGameplay_(layer_.Spawn<PopupRewardControl>(context.ui, [this](int rate) {
-        // The level may have ended behind the popup.
-        if (board_.HasLevel()) {
-          SetTextGoldWithEffectInGameplay(rate, /*isEffectWinGame=*/false);
-        } else {
-          context_.home->SetTextGoldWithEffectInHome(rate);
-        }
-      })) {
+      popupRewardGameplay_(layer_.Spawn<PopupRewardControl>(
+          context.ui,
+          [this](int rate) {
+            // The level may have ended behind the popup.
+            if (board_.HasLevel()) {
+              SetTextGoldWithEffectInGameplay(rate, /*isEffectWinGame=*/false);
+            } else {
+              context_.home->SetTextGoldWithEffectInHome(rate);
+            }
+          })),
+      popupNoAdsGameplay_(layer_.Spawn<OfferPopup>(
+          context.ui, context.services.purchases, services::ProductOf(services::ProductNoAds),
+          OfferPopup::Look{"PlayNoAdsClose", "PopupNoAdsGameplay",
+                           "Play on without a single break, forever!"})),
+      popupNoAdsBundle_(layer_.Spawn<OfferPopup>(
+          context.ui, context.services.purchases, services::ProductOf(services::ProductNoAdsBundle),
+          OfferPopup::Look{"PlayNoAdsBundleClose", "PopupNoAdsBundle",
+                           "No more breaks, and plenty to play with!"})) {
   if (HasRemovedAds() || context.wallet.Currentlevel() < context.services.tuning.LevelShowInter) {
     DeActivateNoAdsBundle();
   }
@@ -185,6 +197,15 @@ void SceneGameplayController::EndLevelWith(ui::ZBBasePopUp& popup) {
 void SceneGameplayController::HideLosePopup() {
   if (IsOpen(popupLose_)) popupLose_.Hide();
 }
+
+void SceneGameplayController::DeActivateNoAdsBundle() {
+  packNoAdsBundle_.SetActive(false);
+  for (OfferPopup* popup : {&popupNoAdsGameplay_, &popupNoAdsBundle_}) {
+    if (popup->IsShowingPopup()) popup->Hide();
+  }
+}
+
+void SceneGameplayController::ShowNoAdsOffer() { popupNoAdsGameplay_.Show(); }
 
 void SceneGameplayController::ShowNewFeature(const board::DataFeature& feature) {
   popupNewFeature_.SetUIFeature(feature);

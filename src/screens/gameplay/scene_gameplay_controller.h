@@ -18,6 +18,7 @@ class PopupComfirmResetLevel;
 class PopupConfirmQuit;
 class PopupIntroduceBooster;
 class PopupLoseController;
+class OfferPopup;
 class PopupNewFeature;
 class PopupRewardControl;
 class PopupSettingController;
@@ -54,7 +55,8 @@ class SceneGameplayController final : public engine::Component,
 
   void SuggestPack(engine::Node& parentRectPack) override;
   void ResetAllPack();
-  void DeActivateNoAdsBundle() { packNoAdsBundle_.SetActive(false); }
+  /// Hides the no-ads button, and the no-ads offer.
+  void DeActivateNoAdsBundle();
 
   /// On the home screen while this one is off.
   void ShowPopupNoti(std::string_view content) override;
@@ -72,6 +74,7 @@ class SceneGameplayController final : public engine::Component,
   void ShowNotice(std::string_view text) override { ShowPopupNoti(text); }
   void SwitchToHome() override;
   void GiveUpLostLevel() override { exit_.GiveUpLostLevel(); }
+  void ShowNoAdsOffer() override;
   void ShowNewFeature(const board::DataFeature& feature) override;
   void ShowBoosterIntroduction(player::Booster booster) override;
   void ShowBuyBooster(player::Booster booster) override;
@@ -114,6 +117,9 @@ class SceneGameplayController final : public engine::Component,
   PopupIntroduceBooster& popupIntroduceBooster_;
   PopupNewFeature& popupNewFeature_;
   PopupRewardControl& popupRewardGameplay_;
+  OfferPopup& popupNoAdsGameplay_;
+  /// What the no-ads button offers.
+  OfferPopup& popupNoAdsBundle_;
   engine::Ref<engine::Node> suggestedPack_;
 };
 

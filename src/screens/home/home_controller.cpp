@@ -7,6 +7,7 @@
 #include "player/lives_account.h"
 #include "screens/common/coin_display.h"
 #include "screens/common/landscape.h"
+#include "screens/common/offer_popup.h"
 #include "screens/common/popup_reward_control.h"
 #include "screens/home/menu_bottom_controller.h"
 #include "screens/home/tab_home_controller.h"
@@ -63,6 +64,7 @@ HomeController::HomeController(Node& node, Context& context)
                     .Add<ui::ZBButton>(context.ui, "Lives");
   lives.Face().Spawn<LivesDisplay>(context);
   lives.OnClick([this] { popupBuyLife_.Show(); });
+  AddOfferPopups();
   AddPlayButton();
   AddSettingsTab();
   ConnectEvents();
@@ -118,6 +120,39 @@ void HomeController::ShowPopupRewardCoin(int amountCoin) {
 void HomeController::ShowPopupNoti(std::string_view content) { notice_.ShowPopupNoti(content); }
 
 void HomeController::OpenShop() { menu_.OnPressButtonBottom(Tab::Shop, /*haveSound=*/true); }
+
+void HomeController::OnProductBought(const services::Product& product) {
+  for (OfferPopup* popup : offerPopups_) {
+    const bool isPointless = &popup->GetProduct() == &product ||
+                             (product.RemovesAds() && popup->GetProduct().RemovesAds());
+    if (isPointless && popup->IsShowingPopup()) popup->Hide();
+  }
+}
+
+void HomeController::AddOfferPopups() {
+  struct Row {
+    Offer offer;
+    std::string_view product;
+    OfferPopup::Look look;
+  };
+  const Row rows[] = {
+      {Offer::NoAds,
+       services::ProductNoAds,
+       {"NoAdsClose", "PopupNoAds", "Play on without a single break, forever!"}},
+      {Offer::StarterPack,
+       services::ProductStarterPack,
+       {"StarterPackClose", "PopupStarterPack", "A head start for every level ahead!"}},
+      {Offer::SupplyPack,
+       services::ProductSupplyPack,
+       {"SupplyPackClose", "PopupSupplyPack", "Stuck? Stock up and beat it!"}},
+  };
+  for (const Row& row : rows) {
+    auto& popup = popups_.Spawn<OfferPopup>(context_.ui, context_.services.purchases,
+                                            services::ProductOf(row.product), row.look);
+    offerPopups_.push_back(&popup);
+    tabHome_.SetOfferPopup(row.offer, popup);
+  }
+}
 
 void HomeController::AddPlayButton() {
   ui::ThemeButton& play =

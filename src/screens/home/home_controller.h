@@ -6,6 +6,7 @@
 #include "screens/context.h"
 #include "screens/lives/popup_buy_life_control.h"
 #include "screens/navigation.h"
+#include "services/store/products.h"
 
 namespace ui {
 class Notice;
@@ -16,6 +17,7 @@ namespace screens {
 class CoinDisplay;
 class CoinEffect;
 class MenuBottomController;
+class OfferPopup;
 class PopupRewardControl;
 class TabHomeController;
 
@@ -44,11 +46,14 @@ class HomeController final : public engine::Component,
   MenuBottomController& Menu() const { return menu_; }
   /// What a purchase made at home gave.
   PopupRewardControl& PopupRewardHome() const { return popupRewardHome_; }
+  /// Closes the offers that the purchase has made pointless.
+  void OnProductBought(const services::Product& product);
 
  private:
   void OpenShop() override;
   void PlayWithNewLives() override { GoToGameplay(); }
 
+  void AddOfferPopups();
   void AddPlayButton();
   void AddSettingsTab();
   void ConnectEvents();
@@ -70,6 +75,7 @@ class HomeController final : public engine::Component,
   events::EventViews eventViews_;
   PopupBuyLifeControl& popupBuyLife_;
   PopupRewardControl& popupRewardHome_;
+  std::vector<OfferPopup*> offerPopups_;
   /// They run only while a level can be started.
   std::vector<engine::Component*> playAnimations_;
 };
