@@ -127,6 +127,20 @@ TEST_F(PurchaseReward, TheShopOverALevelSellsCoinsToAPlayerWhoIsShort) {
   EXPECT_FALSE(Board().IsLose());
 }
 
+TEST_F(PurchaseReward, APlayerShortOfCoinsAtHomeCanBuyThemInTheShopTab) {
+  StartAtHome(3, {{"CurrentLife", 0}});
+  Tap("Play");
+  Tap("LifeRefill");
+  Tap("BuyGold1");
+  providers.store.Pay(providers.store.asked.back());
+  Wait(0.5);
+  Tap("RewardClaim");
+  Tap("Lives");
+  Tap("LifeRefill");
+  EXPECT_EQ(Stored("Coin"), 100);
+  EXPECT_EQ(Stored("CurrentLife"), 5);
+}
+
 TEST_F(PurchaseReward, AnOfferOpensByItselfOrFromItsButtonAndClosesOnceBought) {
   StartInLevel(11, {{"FirstShowInterAds", 1}});
   Tap("Settings");

@@ -9,6 +9,7 @@
 #include "screens/common/landscape.h"
 #include "screens/common/offer_popup.h"
 #include "screens/common/popup_reward_control.h"
+#include "screens/common/shop_products.h"
 #include "screens/home/menu_bottom_controller.h"
 #include "screens/home/tab_home_controller.h"
 #include "screens/lives/lives_display.h"
@@ -66,6 +67,7 @@ HomeController::HomeController(Node& node, Context& context)
   lives.OnClick([this] { popupBuyLife_.Show(); });
   AddOfferPopups();
   AddPlayButton();
+  AddShopTab();
   AddSettingsTab();
   ConnectEvents();
 
@@ -122,6 +124,7 @@ void HomeController::ShowPopupNoti(std::string_view content) { notice_.ShowPopup
 void HomeController::OpenShop() { menu_.OnPressButtonBottom(Tab::Shop, /*haveSound=*/true); }
 
 void HomeController::OnProductBought(const services::Product& product) {
+  if (product.RemovesAds()) shopNoAds_->SetActive(false);
   for (OfferPopup* popup : offerPopups_) {
     const bool isPointless = &popup->GetProduct() == &product ||
                              (product.RemovesAds() && popup->GetProduct().RemovesAds());
@@ -162,6 +165,13 @@ void HomeController::AddPlayButton() {
   play.Label().SetFontSize(100);
   play.OnClick([this] { OnButtonPlay(); });
   playAnimations_ = {&ui::Pulse(play.GetNode()), &play.Ground().GetNode().Add<ui::Shining>()};
+}
+
+void HomeController::AddShopTab() {
+  Node& area = menu_.ScreenOf(Tab::Shop).AddChild().Fill(
+      {.top = kHeaderHeight, .bottom = MenuBottomController::kHeight});
+  shopNoAds_ = &AddShopProducts(area, context_.ui, context_.services.purchases, "Shop");
+  shopNoAds_->SetActive(!context_.services.ads.RemoveAds());
 }
 
 void HomeController::AddSettingsTab() {

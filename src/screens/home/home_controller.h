@@ -54,6 +54,7 @@ class HomeController final : public engine::Component,
   void PlayWithNewLives() override { GoToGameplay(); }
 
   void AddOfferPopups();
+  void AddShopTab();
   void AddPlayButton();
   void AddSettingsTab();
   void ConnectEvents();
@@ -76,6 +77,8 @@ class HomeController final : public engine::Component,
   PopupBuyLifeControl& popupBuyLife_;
   PopupRewardControl& popupRewardHome_;
   std::vector<OfferPopup*> offerPopups_;
+  /// The removal of ads in the shop tab.
+  engine::Node* shopNoAds_ = nullptr;
   /// They run only while a level can be started.
   std::vector<engine::Component*> playAnimations_;
 };
