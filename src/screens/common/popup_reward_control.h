@@ -28,7 +28,6 @@ class PopupRewardControl final : public ui::ZBBasePopUp {
   /// Coins alone, without a title.
   void ShowPopupRewardCoin(int amountCoin);
 
-  std::optional<services::TypePurchase> CurrentTypePurchase() const { return currentTypePurchase_; }
   int CurrentRatioGoldEffect() const { return currentRatioGoldEffect_; }
 
  private:
