@@ -99,6 +99,20 @@ TEST_F(PurchaseReward, NoAdsClosesWithoutCoinsAndTakesItsButtonsAway) {
   EXPECT_FALSE(CanPress("NoAds"));
 }
 
+TEST_F(PurchaseReward, EachGoldenTicketAddsThreeLivesOverTheCapOfEight) {
+  StartInLevel(25);
+  Lose();
+  providers.store.Pay(services::ProductGoldenTicket);
+  providers.store.Pay(services::ProductGoldenTicket);
+  Wait(0.5);
+  EXPECT_FALSE(Board().IsLose());
+  EXPECT_FALSE(CanPress("RewardClaim"));
+  // The level took one of the five.
+  EXPECT_EQ(Context().lives.LifesCount(), 10);
+  EXPECT_EQ(Context().lives.MaxLifes(), 8);
+  EXPECT_TRUE(Context().events.blockPass.IsBuyGoldenTicket());
+}
+
 TEST_F(PurchaseReward, ABoughtPiggyBankShowsItsCoinsAlone) {
   StartAtHome(11, {{"CurrentCoinPiggyBank", 1500}});
   providers.store.Pay(services::ProductPiggyBank1);
