@@ -97,8 +97,9 @@ void Game::OnLoadingDone() {
   isLoaded_ = true;
   ResetFailCounters(device_.preferences);
   if (gameplay_) gameplay_->SwitchToDifferentScene();
-  grants_ = std::make_unique<PurchaseGrants>(context_, *home_, gameplay_, root_->AddChild().Fill());
   home_->SwitchToSceneHome(/*isCheck=*/false);
+  // Purchases wait until there are screens to show them.
+  purchaseGrants_.emplace(context_, *home_, gameplay_);
 
   // A new player goes straight into the first level.
   if (device_.preferences.GetInt(kFirstTimePlayGameKey) == 0) {

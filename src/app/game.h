@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -57,8 +56,6 @@ class Game {
   screens::Context& Context() { return context_; }
   /// Each is null until its scene has been built.
   screens::HomeController* Home() const { return home_; }
-  /// Null until the loading screen has gone.
-  PurchaseGrants* Grants() const { return grants_.get(); }
   screens::SceneGameplayController* Gameplay() const { return gameplay_; }
 
  private:
@@ -85,7 +82,7 @@ class Game {
   screens::HomeController* home_ = nullptr;
   screens::SceneGameplayController* gameplay_ = nullptr;
   /// Purchases wait for the screens, which show them.
-  std::unique_ptr<PurchaseGrants> grants_;
+  std::optional<PurchaseGrants> purchaseGrants_;
   bool isLoaded_ = false;
   engine::Scope scope_;
 };

@@ -2,35 +2,24 @@
 
 #include "board/game_controller.h"
 #include "events/events.h"
-#include "player/game_resource_data.h"
 #include "player/lives_account.h"
+#include "player/reward.h"
 #include "screens/context.h"
 #include "screens/gameplay/popups/popup_shop_gameplay_control.h"
 #include "screens/gameplay/scene_gameplay_controller.h"
 #include "screens/home/home_controller.h"
-#include "screens/home/menu_bottom_controller.h"
-#include "screens/home/tab_home_controller.h"
+#include "screens/shop/popup_reward_control.h"
+#include "screens/shop/tab_shop_controller.h"
 #include "services/services.h"
-#include "ui/shop/offer_popups.h"
-#include "ui/shop/popup_reward_control.h"
-#include "ui/shop/tab_shop_controller.h"
 
 namespace app {
 namespace {
 
-using engine::Node;
 using services::Product;
 using Family = services::ProductFamily;
 
-Node& ShopWindowOf(screens::HomeController& home) {
-  return home.Menu()
-      .ScreenOf(screens::Tab::Shop)
-      .AddChild()
-      .Fill({.top = screens::HomeController::kHeaderHeight,
-             .bottom = screens::MenuBottomController::kHeight});
-}
-
-/// The packs whose purchase in a lost level also mends the loss.
+/// Whether a purchase made while the level is lost gives the extra queue place and clears the
+/// loss. The fail offer gives the place whether or not the level is lost.
 bool MendsALoss(const Product& product) {
   switch (product.family) {
     case Family::Bundle:
@@ -44,36 +33,17 @@ bool MendsALoss(const Product& product) {
   }
 }
 
+void ShowReward(screens::PopupRewardControl& popup, const Product& product) {
+  // A piggy bank shows its coins through the coin-only view, which the bank opens itself.
+  if (product.type && product.family != Family::PiggyBank) popup.ShowPopup(*product.type);
+}
+
 }  // namespace
 
 PurchaseGrants::PurchaseGrants(screens::Context& context, screens::HomeController& home,
-                               screens::SceneGameplayController* gameplay, Node& popups)
-    : context_(context),
-      home_(home),
-      gameplay_(gameplay),
-      shop_(ShopWindowOf(home).Add<ui::TabShopController>(context.ui, context.services, *this,
-                                                          popups)),
-      popupReward_(popups.Spawn<ui::PopupRewardControl>(context.ui)),
-      popupNoAds_(popups.Spawn<ui::PopupNoAdsController>(context.ui, context.services.purchases)),
-      popupStarterPack_(popups.Spawn<ui::PopupStarterPackController>(
-          context.ui, context.services.purchases, context.services.offers)),
-      popupSupplyPack_(popups.Spawn<ui::PopupSupplyPackController>(
-          context.ui, context.services.purchases, context.services.offers)) {
-  using screens::Offer;
-  screens::TabHomeController& tabHome = home.TabHome();
-  tabHome.SetOfferPopup(Offer::NoAds, popupNoAds_);
-  tabHome.SetOfferPopup(Offer::StarterPack, popupStarterPack_);
-  tabHome.SetOfferPopup(Offer::SupplyPack, popupSupplyPack_);
-  if (gameplay) {
-    shopInLevel_ = &gameplay->ShopPopup().Products().Add<ui::TabShopController>(
-        context.ui, context.services, *this, popups);
-    shopInLevel_->ShowCoinsFirst();
-  }
-  rewardClosed_ = popupReward_.closed.Connect([this](int rate) { CountUpCoins(rate); });
-  // A new season offers the ticket again.
-  seasonChanged_ =
-      context.events.blockPass.changed.Connect([this] { shop_.CheckActiveProductGoldenTicket(); });
-  context.services.purchases.SetHost(this);
+                               screens::SceneGameplayController* gameplay)
+    : context_(context), home_(home), gameplay_(gameplay) {
+  context_.services.purchases.SetHost(this);
 }
 
 PurchaseGrants::~PurchaseGrants() { context_.services.purchases.SetHost(nullptr); }
@@ -81,6 +51,8 @@ PurchaseGrants::~PurchaseGrants() { context_.services.purchases.SetHost(nullptr)
 void PurchaseGrants::Grant(const Product& product) {
   events::Events& events = context_.events;
   if (product.family == Family::Sale) events.packagesSale.OnEventBuyPackagesSale(product.index);
+  // A paid chest of the treasure chain is paid here, with its grant, and not when its popup
+  // opens, so that it is paid exactly once.
   player::Pay(product.grant, context_.wallet, context_.lives);
   switch (product.family) {
     case Family::GoldenTicket:
@@ -91,91 +63,44 @@ void PurchaseGrants::Grant(const Product& product) {
     case Family::Treasure:
       events.treasureChain.BuyTreasure(product.id);
       break;
-    case Family::PiggyBank: {
-      const int before = context_.wallet.Coin();
+    case Family::PiggyBank:
+      // It pays the bank's own target, whichever of the three was bought.
       events.piggyBank.OnBuySuccessPiggyBank();
-      piggyCoins_ = context_.wallet.Coin() - before;
       break;
-    }
     default:
       break;
   }
 }
 
 void PurchaseGrants::Show(const Product& product) {
-  HideOffers(product);
+  // Both screens follow what is owned now, wherever it was bought.
+  home_.CheckUIButtonAfterBuyPurchase(product);
+  if (gameplay_) gameplay_->CheckUIButtonAfterBuyPurchase();
   if (IsInLevel()) {
     ShowInLevel(product);
   } else {
     ShowAtHome(product);
   }
-  if (product.family == Family::GoldenTicket) shop_.ActivePopupGoldenTicket();
-}
-
-bool PurchaseGrants::IsActiveBlockPass() const {
-  return context_.events.blockPass.IsActiveBlockPass();
-}
-
-bool PurchaseGrants::IsBuyGoldenTicket() const {
-  return context_.events.blockPass.IsBuyGoldenTicket();
-}
-
-bool PurchaseGrants::IsSaleRunning() const { return context_.events.packagesSale.IsEventActive(); }
-
-int PurchaseGrants::CurrentPackageSale() const {
-  return context_.events.packagesSale.CurrentPackageSale();
-}
-
-std::string PurchaseGrants::GetCountdownTime() const {
-  return context_.events.packagesSale.GetCountdownTime();
 }
 
 bool PurchaseGrants::IsInLevel() const { return gameplay_ && gameplay_->Board().HasLevel(); }
 
 void PurchaseGrants::ShowInLevel(const Product& product) {
+  ShowReward(gameplay_->PopupRewardGameplay(), product);
+  if (product.family == Family::GoldenTicket)
+    gameplay_->ShopPopup().Shop().ActivePopupGoldenTicket();
   board::GameController& board = gameplay_->Board();
-  if (product.RemovesAds()) gameplay_->DeActivateNoAdsBundle();
-  ShowReward(product);
   if (product.family == Family::FailOffer || (MendsALoss(product) && board.IsLose())) {
     board.UseFailPack();
   }
   gameplay_->ResetAllPack();
-  if (shopInLevel_) shopInLevel_->CheckActiveProductInShop();
 }
 
 void PurchaseGrants::ShowAtHome(const Product& product) {
-  if (product.RemovesAds()) shop_.SetUIBoughtNoAds();
-  ShowReward(product);
-  home_.TabHome().CheckActiveButtonAndEventsTabHome();
-  shop_.CheckActiveProductInShop();
-  shop_.CheckSizeContentInShop(true);
-}
-
-void PurchaseGrants::ShowReward(const Product& product) {
-  if (product.family == Family::PiggyBank) {
-    popupReward_.ShowCoins(std::exchange(piggyCoins_, 0));
-  } else if (product.type) {
-    popupReward_.ShowPopup(*product.type);
-  }
-}
-
-void PurchaseGrants::HideOffers(const Product& product) {
-  const auto hide = [](ui::ZBBasePopUp& popup) {
-    if (popup.IsShowingPopup()) popup.Hide();
-  };
-  if (product.RemovesAds()) hide(popupNoAds_);
-  if (product.RemovesAds() && gameplay_) hide(gameplay_->PopupNoAdsGameplay());
-  if (product.family == Family::StarterPack) hide(popupStarterPack_);
-  if (product.family == Family::SupplyPack) hide(popupSupplyPack_);
-}
-
-void PurchaseGrants::CountUpCoins(int rateGoldPerSecond) {
-  if (rateGoldPerSecond <= 0) return;
-  if (IsInLevel()) {
-    gameplay_->SetTextGoldWithEffectInGameplay(rateGoldPerSecond, /*isEffectWinGame=*/false);
-  } else {
-    home_.SetTextGoldWithEffectInHome(rateGoldPerSecond);
-  }
+  ShowReward(home_.PopupRewardHome(), product);
+  screens::TabShopController& shop = home_.Shop();
+  if (product.family == Family::GoldenTicket) shop.ActivePopupGoldenTicket();
+  shop.CheckSizeContentInShop(/*isCheck=*/true);
 }
 
 }  // namespace app

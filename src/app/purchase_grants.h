@@ -1,12 +1,6 @@
 #pragma once
 
-#include "engine/core/signal.h"
 #include "services/store/purchase_host.h"
-#include "ui/shop/shop_events.h"
-
-namespace engine {
-class Node;
-}
 
 namespace screens {
 struct Context;
@@ -14,24 +8,18 @@ class HomeController;
 class SceneGameplayController;
 }  // namespace screens
 
-namespace ui {
-class PopupNoAdsController;
-class PopupRewardControl;
-class PopupStarterPackController;
-class PopupSupplyPackController;
-class TabShopController;
-}  // namespace ui
-
 namespace app {
 
-/// What each product gives, and how the screens show it. It builds the shops, the offer popups and
-/// the reward popup on the screens, and takes the purchases from then until it ends.
-class PurchaseGrants final : public services::PurchaseHost, public ui::ShopEvents {
+/// What each product gives, and how the screen in use shows it: the wallet and the features are
+/// paid in `Grant`, which the purchase service commits with the transaction; `Show` presents the
+/// purchase, puts away the offers that it made pointless, brings both screens' buttons and shops up
+/// to date and revives a lost level where the product does.
+class PurchaseGrants final : public services::PurchaseHost {
  public:
-  /// `gameplay` may be null. The popups open in `popups`, in front of both screens. All outlive
-  /// this.
+  /// Registers itself with the purchase service, and takes itself back when it ends. `gameplay`
+  /// may be null, as when the game runs without its gameplay screen.
   PurchaseGrants(screens::Context& context, screens::HomeController& home,
-                 screens::SceneGameplayController* gameplay, engine::Node& popups);
+                 screens::SceneGameplayController* gameplay);
   ~PurchaseGrants() override;
   PurchaseGrants(const PurchaseGrants&) = delete;
   PurchaseGrants& operator=(const PurchaseGrants&) = delete;
@@ -39,36 +27,14 @@ class PurchaseGrants final : public services::PurchaseHost, public ui::ShopEvent
   void Grant(const services::Product& product) override;
   void Show(const services::Product& product) override;
 
-  ui::TabShopController& Shop() const { return shop_; }
-  ui::PopupRewardControl& RewardPopup() const { return popupReward_; }
-
-  bool IsActiveBlockPass() const override;
-  bool IsBuyGoldenTicket() const override;
-  bool IsSaleRunning() const override;
-  int CurrentPackageSale() const override;
-  std::string GetCountdownTime() const override;
-
  private:
   bool IsInLevel() const;
   void ShowInLevel(const services::Product& product);
   void ShowAtHome(const services::Product& product);
-  void ShowReward(const services::Product& product);
-  void HideOffers(const services::Product& product);
-  void CountUpCoins(int rateGoldPerSecond);
 
   screens::Context& context_;
   screens::HomeController& home_;
   screens::SceneGameplayController* gameplay_;
-  ui::TabShopController& shop_;
-  ui::TabShopController* shopInLevel_ = nullptr;
-  ui::PopupRewardControl& popupReward_;
-  ui::PopupNoAdsController& popupNoAds_;
-  ui::PopupStarterPackController& popupStarterPack_;
-  ui::PopupSupplyPackController& popupSupplyPack_;
-  /// What the last piggy bank paid, for its popup.
-  int piggyCoins_ = 0;
-  engine::Connection rewardClosed_;
-  engine::Connection seasonChanged_;
 };
 
 }  // namespace app

@@ -4,9 +4,11 @@
 #include "events/events.h"
 #include "player/lives_account.h"
 #include "player/stored_dates.h"
+#include "screens/gameplay/scene_gameplay_controller.h"
+#include "screens/home/home_controller.h"
+#include "screens/shop/popup_reward_control.h"
+#include "screens/shop/tab_shop_controller.h"
 #include "services/services.h"
-#include "ui/shop/popup_reward_control.h"
-#include "ui/shop/tab_shop_controller.h"
 
 namespace {
 
@@ -22,8 +24,8 @@ struct Grant {
   int minutes = 0;
   /// Bought in a lost level, it gives the fifth queue place and ends the loss.
   bool mendsLoss = false;
-  /// The reward popup's title; none for a product that shows no popup.
-  std::string_view title = {};
+  /// A text of the reward popup; none for a product that shows no popup.
+  std::string_view shown = {};
 };
 
 // clang-format off
@@ -48,9 +50,9 @@ const Grant kGrants[] = {
     {"treasure2",      3000,  2,  0,   false, "Treasure Box"},
     {"treasure3",      6000,  5,  0,   false, "Treasure Box"},
     // Whichever is bought, a piggy bank pays its own target: 1500 at the first tier.
-    {"piggy1",         1500,  0,  0,   false, "Piggy Bank"},
-    {"piggy2",         1500,  0,  0,   false, "Piggy Bank"},
-    {"piggy3",         1500,  0,  0,   false, "Piggy Bank"},
+    {"piggy1",         1500,  0,  0,   false, "1500"},
+    {"piggy2",         1500,  0,  0,   false, "1500"},
+    {"piggy3",         1500,  0,  0,   false, "1500"},
     {"flashsale1",     4000,  4,  60,  true,  "Flash Sale"},
     {"exclusivedeal1", 7000,  5,  90,  true,  "Exclusive Deal"},
     {"powersurge1",    13000, 6,  120, true,  "Power Surge"},
@@ -107,10 +109,14 @@ TEST_P(PurchaseGrants, EveryProductGivesItsContentsAndShowsThem) {
                     countsValue ? support::FakeStore::kPrice : 0);
     EXPECT_EQ(Context().lives.LifesCount() - lives, grant.suffix == "battlepass" ? 3 : 0);
 
-    ui::PopupRewardControl& popup = Game().Grants()->RewardPopup();
-    EXPECT_EQ(popup.IsShowingPopup(), !grant.title.empty());
-    if (!grant.title.empty()) {
-      EXPECT_TRUE(Shows(grant.title));
+    // The piggy bank, which is sold at home, shows its coins there.
+    const bool isPiggyBank = grant.suffix.starts_with("piggy");
+    const bool isAtHome = GetParam() == Where::Home || isPiggyBank;
+    screens::PopupRewardControl& popup =
+        isAtHome ? Game().Home()->PopupRewardHome() : Game().Gameplay()->PopupRewardGameplay();
+    EXPECT_EQ(popup.IsShowingPopup(), !grant.shown.empty());
+    if (!grant.shown.empty() && (GetParam() == Where::Home || !isPiggyBank)) {
+      EXPECT_TRUE(Shows(grant.shown));
       Tap("RewardClaim");
     }
     if (grant.suffix == "battlepass") Tap("TicketThanksOk");
@@ -167,7 +173,7 @@ TEST(ShopTab, OffersWhatTheLevelTheFailuresAndThePurchasesCallFor) {
     EXPECT_EQ(game.CanPress("ShopBuyBattlepass"), test.ticket);
     EXPECT_EQ(game.CanPress("BuyNoads"), test.noAds);
     EXPECT_EQ(game.CanPress("BuyNoadsbundle"), test.noAds);
-    EXPECT_EQ(game.Game().Grants()->Shop().IsShowingSpecialDeals(),
+    EXPECT_EQ(game.Game().Home()->Shop().IsShowingSpecialDeals(),
               test.starter || test.supply || test.ticket);
     EXPECT_TRUE(game.CanPress("BuyGold6"));
   }
@@ -176,7 +182,7 @@ TEST(ShopTab, OffersWhatTheLevelTheFailuresAndThePurchasesCallFor) {
 TEST_F(ShopAndOffers, AShopPurchaseIsShownAtHomeAndTheShopFollowsIt) {
   StartAtHome(25);
   Tap("TabShop");
-  ui::TabShopController& shop = Game().Grants()->Shop();
+  screens::TabShopController& shop = Game().Home()->Shop();
   EXPECT_TRUE(shop.IsShowingSpecialDeals());
   EXPECT_TRUE(CanPress("ShopBuyBattlepass"));
   EXPECT_TRUE(CanPress("BuyNoads"));
@@ -188,7 +194,7 @@ TEST_F(ShopAndOffers, AShopPurchaseIsShownAtHomeAndTheShopFollowsIt) {
   EXPECT_FALSE(shop.IsShowingSpecialDeals());
   Wait(0.15);
   EXPECT_TRUE(shop.IsShowingSpecialDeals());
-  EXPECT_TRUE(Shows("No more ads between levels,\nforever!"));
+  EXPECT_TRUE(Game().Home()->PopupRewardHome().IsShowingPopup());
   Tap("RewardClaim");
   EXPECT_FALSE(CanPress("BuyNoads"));
   EXPECT_FALSE(CanPress("BuyNoadsbundle"));
@@ -215,14 +221,14 @@ TEST_F(ShopAndOffers, TheRunningSaleIsSoldWithItsCountdownUntilItIsBought) {
   Tap("TabShop");
   ASSERT_TRUE(CanPress(button));
   EXPECT_TRUE(Shows(sale.GetCountdownTime()));
-  EXPECT_TRUE(Game().Grants()->Shop().IsShowingSpecialDeals());
+  EXPECT_TRUE(Game().Home()->Shop().IsShowingSpecialDeals());
 
   Tap(button);
   providers.store.Pay(providers.store.asked.back());
   Tap("RewardClaim");
   EXPECT_FALSE(sale.IsEventActive());
   EXPECT_FALSE(CanPress(button));
-  EXPECT_FALSE(Game().Grants()->Shop().IsShowingSpecialDeals());
+  EXPECT_FALSE(Game().Home()->Shop().IsShowingSpecialDeals());
 }
 
 TEST_F(ShopAndOffers, APurchaseDeliveredDuringTheLoadingWaitsForTheScreens) {

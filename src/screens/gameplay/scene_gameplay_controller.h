@@ -8,8 +8,7 @@
 
 namespace ui {
 class Notice;
-class PopupNoAdsController;
-}  // namespace ui
+}
 
 namespace screens {
 
@@ -20,6 +19,8 @@ class PopupConfirmQuit;
 class PopupIntroduceBooster;
 class PopupLoseController;
 class PopupNewFeature;
+class PopupNoAdsController;
+class PopupRewardControl;
 class PopupSettingController;
 class PopupShopGameplayControl;
 class PopupWinController;
@@ -42,7 +43,8 @@ class SceneGameplayController final : public engine::Component,
   board::GameController& Board() const { return board_; }
   LevelExit& Exit() { return exit_; }
   PopupShopGameplayControl& ShopPopup() const { return popupShop_; }
-  ui::PopupNoAdsController& PopupNoAdsGameplay() const { return popupNoAdsGameplay_; }
+  /// What a purchase made during a level gave.
+  PopupRewardControl& PopupRewardGameplay() const { return popupRewardGameplay_; }
 
   /// Shows the lives and coins above the popup that is open.
   void ActiveObjectCoin();
@@ -54,7 +56,10 @@ class SceneGameplayController final : public engine::Component,
 
   void SuggestPack(engine::Node& parentRectPack) override;
   void ResetAllPack();
-  void DeActivateNoAdsBundle() { packNoAdsBundle_.SetActive(false); }
+  /// Hides the no-ads button, and the no-ads offer.
+  void DeActivateNoAdsBundle();
+  /// After a purchase made anywhere: the buttons and the in-play shop follow what is owned now.
+  void CheckUIButtonAfterBuyPurchase();
 
   /// On the home screen while this one is off.
   void ShowPopupNoti(std::string_view content) override;
@@ -72,6 +77,7 @@ class SceneGameplayController final : public engine::Component,
   void ShowNotice(std::string_view text) override { ShowPopupNoti(text); }
   void SwitchToHome() override;
   void GiveUpLostLevel() override { exit_.GiveUpLostLevel(); }
+  void ShowNoAdsOffer() override;
   void ShowNewFeature(const board::DataFeature& feature) override;
   void ShowBoosterIntroduction(player::Booster booster) override;
   void ShowBuyBooster(player::Booster booster) override;
@@ -81,7 +87,6 @@ class SceneGameplayController final : public engine::Component,
   void ShowLosePopup() override;
   void HideLosePopup() override;
   void ShowBreakPopup() override;
-  void ShowNoAdsOffer() override;
   void RateAndReview() override;
   void RequestNotificationPermission() override;
   void AddSeasonPassPoints(int points) override;
@@ -114,7 +119,8 @@ class SceneGameplayController final : public engine::Component,
   PopupSettingController& popupSetting_;
   PopupIntroduceBooster& popupIntroduceBooster_;
   PopupNewFeature& popupNewFeature_;
-  ui::PopupNoAdsController& popupNoAdsGameplay_;
+  PopupRewardControl& popupRewardGameplay_;
+  PopupNoAdsController& popupNoAdsGameplay_;
   engine::Ref<engine::Node> suggestedPack_;
 };
 

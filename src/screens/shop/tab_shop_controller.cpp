@@ -1,17 +1,20 @@
-#include "ui/shop/tab_shop_controller.h"
+#include "screens/shop/tab_shop_controller.h"
 
 #include <fmt/core.h>
 
+#include "events/events.h"
 #include "services/services.h"
 #include "ui/shop/pack_card.h"
+#include "ui/theme/buttons.h"
 #include "ui/theme/motion.h"
 
-namespace ui {
+namespace screens {
 namespace {
 
 using engine::Node;
 using engine::Vec2;
 using services::Product;
+using ui::Tone;
 
 constexpr float kWidth = 1080;
 constexpr float kRibbonHeight = 130;
@@ -21,47 +24,44 @@ constexpr Vec2 kCoinTileSize{470, 440};
 constexpr float kReEnableSeconds = 0.1f;
 
 /// The panel that thanks the buyer of the golden ticket.
-class PopupTicketThanks final : public ZBBasePopUp {
+class PopupTicketThanks final : public ui::ZBBasePopUp {
  public:
-  PopupTicketThanks(Node& node, Context& context) : ZBBasePopUp(node, context) {
-    const Panel panel =
-        AddPanel(PopupPanel(), {.size = {860, 900}, .title = "Thank You!", .tone = Tone::Violet});
-    AddRays(panel.paper, {0, 120}, 460);
-    Sway(AddIcon(panel.paper, "icon/ticket", {0, 120}, 300).GetNode());
-    AddSparkles(panel.paper, {0, 120}, {460, 300});
-    AddText(panel.paper, "Your golden ticket is active:\ngolden season rewards are yours!",
-            BodyStyle(48), {0, -190}, {700, 170});
-    AddButton(panel.footer, context, {.name = "TicketThanksOk", .label = "OK"}).OnClick([this] {
+  PopupTicketThanks(Node& node, ui::Context& context) : ZBBasePopUp(node, context) {
+    const ui::Panel panel = ui::AddPanel(
+        PopupPanel(), {.size = {860, 900}, .title = "Thank You!", .tone = Tone::Violet});
+    ui::AddRays(panel.paper, {0, 120}, 460);
+    ui::Sway(ui::AddIcon(panel.paper, "icon/ticket", {0, 120}, 300).GetNode());
+    ui::AddSparkles(panel.paper, {0, 120}, {460, 300});
+    ui::AddText(panel.paper, "Your golden ticket is active:\ngolden season rewards are yours!",
+                ui::BodyStyle(48), {0, -190}, {700, 170});
+    ui::AddButton(panel.footer, context, {.name = "TicketThanksOk", .label = "OK"}).OnClick([this] {
       Hide();
     });
   }
 };
 
 /// One heap of coins, with its price.
-void AddCoinTile(Node& parent, Context& context, services::PurchaseController& purchases,
+void AddCoinTile(Node& parent, ui::Context& context, services::PurchaseController& purchases,
                  const Product& product) {
   Node& tile = parent.AddChild().Size(kCoinTileSize);
-  tile.Add<engine::Image>(Toned("pack/card", Tone::Gold));
-  AddRays(tile, {0, 60}, 330, engine::kWhite.WithAlpha(0.6f));
-  Sway(AddIcon(tile, CoinHeapPicture(product.coinPicture), {0, 70}, 250).GetNode());
-  AddSparkles(tile, {0, 70}, {260, 200});
-  AddText(tile, fmt::format("{}", product.grant.coins), TitleStyle(70, Tone::Gold), {0, -80},
-          {400, 80});
-  const ButtonLook look{.at = {0, -162}, .size = {300, 110}};
-  tile.Spawn<ItemPurchase>(context, purchases, look, product.id, "ShopCoins");
+  tile.Add<engine::Image>(ui::Toned("pack/card", Tone::Gold));
+  ui::AddRays(tile, {0, 60}, 330, engine::kWhite.WithAlpha(0.6f));
+  ui::Sway(ui::AddIcon(tile, ui::CoinHeapPicture(product.coinPicture), {0, 70}, 250).GetNode());
+  ui::AddSparkles(tile, {0, 70}, {260, 200});
+  ui::AddText(tile, fmt::format("{}", product.grant.coins), ui::TitleStyle(70, Tone::Gold),
+              {0, -80}, {400, 80});
+  const ui::ButtonLook look{.at = {0, -162}, .size = {300, 110}};
+  tile.Spawn<ui::ItemPurchase>(context, purchases, look, product.id, "ShopCoins");
 }
 
 }  // namespace
 
-TabShopController::TabShopController(Node& node, Context& context, services::Services& services,
-                                     const ShopEvents& events, Node& popups)
+TabShopController::TabShopController(Node& node, Context& context, Node& popups)
     : Component(node),
       context_(context),
-      services_(services),
-      events_(events),
       scroll_(node.AddChild().Fill().Add<engine::ScrollView>(engine::Axis::Vertical)),
       objectSpecialDeals_(AddSection("Special Deals", Tone::Red)),
-      popupBuySuccesGoldenticket_(popups.Spawn<PopupTicketThanks>(context)) {
+      popupBuySuccesGoldenticket_(popups.Spawn<PopupTicketThanks>(context.ui)) {
   using namespace services;
   for (int package = 0; package < std::ssize(ListPackagesSale_); ++package) {
     const Product& sale = ProductOf(ProductFamily::Sale, package);
@@ -85,6 +85,8 @@ TabShopController::TabShopController(Node& node, Context& context, services::Ser
   scroll_.Content().Add<engine::Layout>(
       engine::LayoutSettings{.spacing = kCardSpacing, .padding = 30});
   CheckActiveProductInShop();
+  // A new season offers the ticket again.
+  Listen(context.events.blockPass.changed, [this] { CheckActiveProductGoldenTicket(); });
 }
 
 void TabShopController::SetUIBoughtNoAds() {
@@ -94,6 +96,7 @@ void TabShopController::SetUIBoughtNoAds() {
 }
 
 void TabShopController::CheckActiveProductInShop() {
+  if (context_.services.ads.RemoveAds()) SetUIBoughtNoAds();
   CheckActivePackagesSales();
   CheckActiveProductGoldenTicket();
   CheckActiveProductSupplyPack();
@@ -104,23 +107,24 @@ void TabShopController::CheckActiveProductInShop() {
 
 void TabShopController::CheckActivePackagesSales() {
   for (Node* entry : ListPackagesSale_) entry->SetActive(false);
-  if (!events_.IsSaleRunning()) return;
-  const int current = events_.CurrentPackageSale();
+  const events::PackagesSaleController& sale = context_.events.packagesSale;
+  if (!sale.IsEventActive()) return;
+  const int current = sale.CurrentPackageSale();
   if (current >= 0 && current < std::ssize(ListPackagesSale_)) {
     ListPackagesSale_[current]->SetActive(true);
   }
 }
 
 void TabShopController::CheckActiveProductGoldenTicket() {
-  productGoldenTicket_->SetActive(events_.IsActiveBlockPass() && !events_.IsBuyGoldenTicket());
+  productGoldenTicket_->SetActive(IsGoldenTicketOffered());
 }
 
 void TabShopController::CheckActiveProductSupplyPack() {
-  productSupllyPack_->SetActive(services_.offers.OfferSupplyPack());
+  productSupllyPack_->SetActive(context_.services.offers.OfferSupplyPack());
 }
 
 void TabShopController::CheckActiveProductStartPack() {
-  productStarterPack_->SetActive(services_.offers.IsStarterPackOffered());
+  productStarterPack_->SetActive(context_.services.offers.IsStarterPackOffered());
 }
 
 void TabShopController::CheckSizeContentInShop(bool isCheck) {
@@ -151,14 +155,14 @@ Node& TabShopController::AddSection(std::string_view title, Tone tone) {
 
 Node& TabShopController::AddCard(Node& section, std::string_view id, std::string_view buttonName,
                                  bool isOnSale) {
-  PackCardLook look{.position = "Shop", .buttonName = buttonName};
+  ui::PackCardLook look{.position = "Shop", .buttonName = buttonName};
   if (isOnSale) {
-    look.saleTag = services_.offers.SaleTag();
-    look.countdown = [this] { return events_.GetCountdownTime(); };
+    look.saleTag = context_.services.offers.SaleTag();
+    look.countdown = [this] { return context_.events.packagesSale.GetCountdownTime(); };
   }
   // A card is as wide as the window allows: the tag of a sale reaches beyond its corner.
-  Node& slot = section.AddChild().Size(kWidth, PackCard::kSize.y + (isOnSale ? 40 : 0));
-  slot.Spawn<PackCard>(context_, services_.purchases, services::ProductOf(id), look);
+  Node& slot = section.AddChild().Size(kWidth, ui::PackCard::kSize.y + (isOnSale ? 40 : 0));
+  slot.Spawn<ui::PackCard>(context_.ui, context_.services.purchases, services::ProductOf(id), look);
   return slot;
 }
 
@@ -168,15 +172,20 @@ void TabShopController::AddCoins(Node& section) {
       engine::LayoutSettings{.axis = engine::Axis::Vertical, .spacing = 24, .lanes = 2});
   for (const Product& product : services::Catalogue()) {
     if (product.family == services::ProductFamily::Gold) {
-      AddCoinTile(grid, context_, services_.purchases, product);
+      AddCoinTile(grid, context_.ui, context_.services.purchases, product);
     }
   }
 }
 
+bool TabShopController::IsGoldenTicketOffered() const {
+  const events::BlockPassController& pass = context_.events.blockPass;
+  return pass.IsActiveBlockPass() && !pass.IsBuyGoldenTicket();
+}
+
 bool TabShopController::HasSpecialDeals() const {
-  const services::Offers& offers = services_.offers;
+  const services::Offers& offers = context_.services.offers;
   return offers.IsSupplyPackUnlocked() || offers.IsStarterPackOffered() ||
-         events_.IsSaleRunning() || (events_.IsActiveBlockPass() && !events_.IsBuyGoldenTicket());
+         context_.events.packagesSale.IsEventActive() || IsGoldenTicketOffered();
 }
 
 void TabShopController::ReEnableObjectTabShop() {
@@ -186,7 +195,7 @@ void TabShopController::ReEnableObjectTabShop() {
 void TabShopController::OnEnable() { CheckActiveProductInShop(); }
 
 void TabShopController::OnStart() {
-  if (services_.ads.RemoveAds()) SetUIBoughtNoAds();
+  if (context_.services.ads.RemoveAds()) SetUIBoughtNoAds();
 }
 
-}  // namespace ui
+}  // namespace screens

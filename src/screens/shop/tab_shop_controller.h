@@ -4,15 +4,11 @@
 #include <vector>
 
 #include "engine/widgets/scroll_view.h"
-#include "ui/shop/shop_events.h"
+#include "screens/context.h"
 #include "ui/theme/palette.h"
 #include "ui/zb_base_pop_up.h"
 
-namespace services {
-struct Services;
-}
-
-namespace ui {
+namespace screens {
 
 /// The shop: a scrolling column of the special deals, the no-ads products, the bundles and the
 /// coins. Which of them show is decided on each arrival and after each purchase; in between the
@@ -21,12 +17,12 @@ class TabShopController final : public engine::Component {
  public:
   /// Fills its node, which is the window of the list. The thank-you panel of the golden ticket
   /// opens in `popups`.
-  TabShopController(engine::Node& node, Context& context, services::Services& services,
-                    const ShopEvents& events, engine::Node& popups);
+  TabShopController(engine::Node& node, Context& context, engine::Node& popups);
 
   /// Hides both no-ads products.
   void SetUIBoughtNoAds();
-  /// Every product and the special-deals block, then the layout.
+  /// Every product and the special-deals block, then the layout. The no-ads products go once
+  /// they are owned, wherever they were bought.
   void CheckActiveProductInShop();
   /// Only the entry of the running sale, if one runs.
   void CheckActivePackagesSales();
@@ -47,19 +43,18 @@ class TabShopController final : public engine::Component {
   bool IsShowingSpecialDeals() const;
 
  private:
-  engine::Node& AddSection(std::string_view title, Tone tone);
+  engine::Node& AddSection(std::string_view title, ui::Tone tone);
   /// The card's slot in the column, which shows and hides it.
   engine::Node& AddCard(engine::Node& section, std::string_view id,
                         std::string_view buttonName = {}, bool isOnSale = false);
   void AddCoins(engine::Node& section);
+  bool IsGoldenTicketOffered() const;
   bool HasSpecialDeals() const;
   void ReEnableObjectTabShop();
   void OnEnable() override;
   void OnStart() override;
 
   Context& context_;
-  services::Services& services_;
-  const ShopEvents& events_;
   engine::ScrollView& scroll_;
   engine::Node& objectSpecialDeals_;
   std::array<engine::Node*, 3> ListPackagesSale_{};
@@ -70,8 +65,8 @@ class TabShopController final : public engine::Component {
   engine::Node* productNoAdsBundle_ = nullptr;
   engine::Node* sectionNoAds_ = nullptr;
   engine::Node* sectionCoins_ = nullptr;
-  ZBBasePopUp& popupBuySuccesGoldenticket_;
+  ui::ZBBasePopUp& popupBuySuccesGoldenticket_;
   engine::Task reEnabling_;
 };
 
-}  // namespace ui
+}  // namespace screens
