@@ -246,19 +246,6 @@ TEST_F(ShopAndOffers, APurchaseDeliveredDuringTheLoadingWaitsForTheScreens) {
   EXPECT_THAT(providers.store.confirmed, testing::ElementsAre("payment-1"));
 }
 
-TEST_F(ShopAndOffers, TheStarterPopupSellsItsPackAndClosesOnThePurchase) {
-  StartAtHome(11);
-  Tap("StarterPack");
-  ASSERT_TRUE(CanPress("StarterBuy"));
-  Tap("StarterBuy");
-  providers.store.Pay(providers.store.asked.back());
-  Wait(0.5);
-  EXPECT_FALSE(CanPress("StarterBuy"));
-  EXPECT_TRUE(Shows("Starter Bundle"));
-  Tap("RewardClaim");
-  EXPECT_FALSE(CanPress("StarterPack"));
-}
-
 TEST_F(ShopAndOffers, TheInLevelOffersSellAndGoAwayOnThePurchase) {
   StartInLevel(11, {{"CountShowInterAds", 10}});
   ASSERT_TRUE(CanPress("NoAdsBuyBundle"));

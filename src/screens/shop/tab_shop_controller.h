@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <vector>
+#include <string_view>
 
 #include "engine/widgets/scroll_view.h"
 #include "screens/context.h"
@@ -39,7 +39,6 @@ class TabShopController final : public engine::Component {
   void ShowCoinsFirst();
 
   /// For tests and tools.
-  engine::ScrollView& Scroll() const { return scroll_; }
   bool IsShowingSpecialDeals() const;
 
  private:
