@@ -98,6 +98,8 @@ void Game::OnLoadingDone() {
   ResetFailCounters(device_.preferences);
   if (gameplay_) gameplay_->SwitchToDifferentScene();
   home_->SwitchToSceneHome(/*isCheck=*/false);
+  // Purchases wait until there are screens to show them.
+  purchaseGrants_.emplace(context_, *home_, gameplay_);
 
   // A new player goes straight into the first level.
   if (device_.preferences.GetInt(kFirstTimePlayGameKey) == 0) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "app/backend_link.h"
+#include "app/purchase_grants.h"
 #include "backend/game/server_controller.h"
 #include "engine/device/device.h"
 #include "engine/scene/owned_node.h"
@@ -80,6 +81,8 @@ class Game {
   engine::OwnedNode root_;
   screens::HomeController* home_ = nullptr;
   screens::SceneGameplayController* gameplay_ = nullptr;
+  /// Purchases wait for the screens, which show them.
+  std::optional<PurchaseGrants> purchaseGrants_;
   bool isLoaded_ = false;
   engine::Scope scope_;
 };

@@ -9,6 +9,8 @@ using Journey = support::ShortLevelFixture;
 
 TEST_F(Journey, FromTheFirstLaunchToARestartThatFindsEverythingAsItWas) {
   Preferences().SetInt("Coin", 1800);
+  Wait(1);
+  ASSERT_TRUE(Shows("Loading..."));
   WaitForLoading();
   ASSERT_TRUE(Shows("Level 1"));
   Win();

@@ -83,21 +83,30 @@ class LevelFixture : public support::GameFixture {
     if (wins) {
       Win();
       Tap("WinNext");
-      if (!Board().HasLevel()) return;  // A reward to claim leads home.
-      CloseAnnouncements();
-      Tap("Settings");
-      Tap("SettingsHome");
+      if (Board().HasLevel()) {  // Else a reward to claim has led home.
+        CloseAnnouncements();
+        Tap("Settings");
+        Tap("SettingsHome");
+      }
     } else {
       Lose();
       Tap("LoseClose");
       if (CanPress("LoseClose")) Tap("LoseClose");  // Sure, when it costs a streak or a run.
       Tap("LoseHome");
     }
+    CloseOffers();
   }
 
-  /// Of a feature or a booster that a level brings.
+  /// Of a feature or a booster that a level brings, and the no-ads offer of its start.
   void CloseAnnouncements() {
-    for (const char* close : {"FeatureClose", "IntroduceClose"}) {
+    for (const char* close : {"FeatureClose", "IntroduceClose", "NoAdsClose"}) {
+      if (CanPress(close)) Tap(close);
+    }
+  }
+
+  /// The packs that are offered by themselves on the way home.
+  void CloseOffers() {
+    for (const char* close : {"SupplyClose", "StarterClose", "NoAdsClose"}) {
       if (CanPress(close)) Tap(close);
     }
   }

@@ -16,6 +16,7 @@ class SaleJourney : public app::LevelFixture {
       Tap("Settings");
       Tap("SettingsHome");
       if (CanPress("SaleClose")) Tap("SaleClose");  // The home screen may offer it at once.
+      CloseOffers();
     }
   }
 };

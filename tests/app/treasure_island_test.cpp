@@ -64,7 +64,8 @@ class IslandJourney : public app::LevelFixture {
 };
 
 TEST_F(IslandJourney, ARunIsFedByWinsAndEndsWithTheFirstLoss) {
-  StartInLevel(9, {{"IntroduceBooster1", 1}, {"FirstShowPiggyBank", 1}});
+  StartInLevel(9,
+               {{"IntroduceBooster1", 1}, {"FirstShowPiggyBank", 1}, {"FirstShowStarterPack", 1}});
   Win();
   Tap("WinNext");
   Tap("Settings");
@@ -112,7 +113,8 @@ TEST_F(IslandJourney, ARunIsFedByWinsAndEndsWithTheFirstLoss) {
 }
 
 TEST_F(IslandJourney, TheSeventhWinSharesThePotAndOpensTheWinStreak) {
-  StartWithEvents(/*isInRun=*/true, /*isOnStreak=*/false);
+  StartWithEvents(/*isInRun=*/true, /*isOnStreak=*/false,
+                  {{"FirstShowStarterPack", 1}, {"FirstShowPiggyBank", 1}});
   Preferences().SetInt("CurrentStepTreasureIsland", 6);
   Preferences().SetInt("AmountPlayerLeftTreasureIsland", 20);
   ASSERT_FALSE(Context().events.winStreak.IsActiveWinStreakEvent());

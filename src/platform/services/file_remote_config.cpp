@@ -20,8 +20,10 @@ constexpr const char* kFile = "remote-config.json";
 }  // namespace
 
 void FileRemoteConfig::SetDefaults(const Values& defaults, engine::Action done) {
-  defaults_ = defaults;
-  done();
+  scope_.Delay(kLatencySeconds, [this, defaults, done = std::move(done)] {
+    defaults_ = defaults;
+    done();
+  });
 }
 
 void FileRemoteConfig::Fetch(std::chrono::seconds /*cacheAge*/,
@@ -31,8 +33,10 @@ void FileRemoteConfig::Fetch(std::chrono::seconds /*cacheAge*/,
 }
 
 void FileRemoteConfig::Activate(engine::Action done) {
-  active_ = fetched_;
-  done();
+  scope_.Delay(kLatencySeconds, [this, done = std::move(done)] {
+    active_ = fetched_;
+    done();
+  });
 }
 
 std::string FileRemoteConfig::GetValue(std::string_view key) const {

@@ -13,7 +13,7 @@ void TestReview::RequestTicket(std::function<void(std::optional<Ticket>)> done) 
 
 void TestReview::Launch(const Ticket& /*ticket*/, std::function<void(bool)> done) {
   if (failsToLaunch) {
-    done(false);
+    scope_.Delay(kLatencySeconds, [done = std::move(done)] { done(false); });
     return;
   }
   const Sheet sheet{.title = "Test Review",

@@ -15,6 +15,9 @@
 #include "screens/gameplay/results/popup_win_controller.h"
 #include "screens/gameplay/wallet_bar.h"
 #include "screens/settings/popup_setting_controller.h"
+#include "screens/shop/offer_popups.h"
+#include "screens/shop/popup_reward_control.h"
+#include "screens/shop/tab_shop_controller.h"
 #include "services/services.h"
 #include "ui/notice.h"
 #include "ui/shop/pack_card.h"
@@ -67,7 +70,19 @@ SceneGameplayController::SceneGameplayController(Node& node, Context& context)
                                                          [this] { popupConfirmQuit_.Show(); })),
       popupIntroduceBooster_(layer_.Spawn<PopupIntroduceBooster>(
           context.ui, [this] { board_.ActiveFocusOverlayUIBooster(); })),
-      popupNewFeature_(layer_.Spawn<PopupNewFeature>(context.ui)) {
+      popupNewFeature_(layer_.Spawn<PopupNewFeature>(context.ui)),
+      popupRewardGameplay_(layer_.Spawn<PopupRewardControl>(
+          context.ui,
+          [this](int rate) {
+            // The level may have ended behind the popup.
+            if (board_.HasLevel()) {
+              SetTextGoldWithEffectInGameplay(rate, /*isEffectWinGame=*/false);
+            } else {
+              context_.home->SetTextGoldWithEffectInHome(rate);
+            }
+          })),
+      popupNoAdsGameplay_(
+          layer_.Spawn<PopupNoAdsController>(context.ui, context.services.purchases)) {
   if (HasRemovedAds() || context.wallet.Currentlevel() < context.services.tuning.LevelShowInter) {
     DeActivateNoAdsBundle();
   }
@@ -161,6 +176,8 @@ void SceneGameplayController::ShowLosePopup() { EndLevelWith(popupLose_); }
 
 void SceneGameplayController::ShowBreakPopup() { EndLevelWith(popupBreakAds_); }
 
+void SceneGameplayController::ShowNoAdsOffer() { popupNoAdsGameplay_.Show(); }
+
 // The board runs on behind a popup, so a booster can end the level under an open question.
 void SceneGameplayController::EndLevelWith(ui::ZBBasePopUp& popup) {
   if (exit_.IsLeaving()) return;
@@ -175,6 +192,18 @@ void SceneGameplayController::EndLevelWith(ui::ZBBasePopUp& popup) {
 
 void SceneGameplayController::HideLosePopup() {
   if (IsOpen(popupLose_)) popupLose_.Hide();
+}
+
+void SceneGameplayController::DeActivateNoAdsBundle() {
+  packNoAdsBundle_.SetActive(false);
+  if (popupNoAdsGameplay_.IsShowingPopup()) popupNoAdsGameplay_.Hide();
+}
+
+// The coin buttons of the popups follow the wallet by themselves; what follows the purchases is
+// redrawn here.
+void SceneGameplayController::CheckUIButtonAfterBuyPurchase() {
+  if (HasRemovedAds()) DeActivateNoAdsBundle();
+  popupShop_.Shop().CheckActiveProductInShop();
 }
 
 void SceneGameplayController::ShowNewFeature(const board::DataFeature& feature) {

@@ -19,6 +19,8 @@ class PopupConfirmQuit;
 class PopupIntroduceBooster;
 class PopupLoseController;
 class PopupNewFeature;
+class PopupNoAdsController;
+class PopupRewardControl;
 class PopupSettingController;
 class PopupShopGameplayControl;
 class PopupWinController;
@@ -40,6 +42,9 @@ class SceneGameplayController final : public engine::Component,
   Context& GetContext() const { return context_; }
   board::GameController& Board() const { return board_; }
   LevelExit& Exit() { return exit_; }
+  PopupShopGameplayControl& ShopPopup() const { return popupShop_; }
+  /// What a purchase made during a level gave.
+  PopupRewardControl& PopupRewardGameplay() const { return popupRewardGameplay_; }
 
   /// Shows the lives and coins above the popup that is open.
   void ActiveObjectCoin();
@@ -51,7 +56,10 @@ class SceneGameplayController final : public engine::Component,
 
   void SuggestPack(engine::Node& parentRectPack) override;
   void ResetAllPack();
-  void DeActivateNoAdsBundle() { packNoAdsBundle_.SetActive(false); }
+  /// Hides the no-ads button, and the no-ads offer.
+  void DeActivateNoAdsBundle();
+  /// After a purchase made anywhere: the buttons and the in-play shop follow what is owned now.
+  void CheckUIButtonAfterBuyPurchase();
 
   /// On the home screen while this one is off.
   void ShowPopupNoti(std::string_view content) override;
@@ -69,6 +77,7 @@ class SceneGameplayController final : public engine::Component,
   void ShowNotice(std::string_view text) override { ShowPopupNoti(text); }
   void SwitchToHome() override;
   void GiveUpLostLevel() override { exit_.GiveUpLostLevel(); }
+  void ShowNoAdsOffer() override;
   void ShowNewFeature(const board::DataFeature& feature) override;
   void ShowBoosterIntroduction(player::Booster booster) override;
   void ShowBuyBooster(player::Booster booster) override;
@@ -110,6 +119,8 @@ class SceneGameplayController final : public engine::Component,
   PopupSettingController& popupSetting_;
   PopupIntroduceBooster& popupIntroduceBooster_;
   PopupNewFeature& popupNewFeature_;
+  PopupRewardControl& popupRewardGameplay_;
+  PopupNoAdsController& popupNoAdsGameplay_;
   engine::Ref<engine::Node> suggestedPack_;
 };
 

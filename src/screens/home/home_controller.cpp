@@ -11,6 +11,9 @@
 #include "screens/home/tab_home_controller.h"
 #include "screens/lives/lives_display.h"
 #include "screens/settings/tab_setting_controller.h"
+#include "screens/shop/offer_popups.h"
+#include "screens/shop/popup_reward_control.h"
+#include "screens/shop/tab_shop_controller.h"
 #include "services/services.h"
 #include "ui/notice.h"
 #include "ui/sound_controller.h"
@@ -49,7 +52,9 @@ HomeController::HomeController(Node& node, Context& context)
                    tabHome_.RightButtons(), profileSlot_, popups_},
                   context.events),
       popupBuyLife_(popups_.Spawn<PopupBuyLifeControl>(context, static_cast<BuyLifeHost&>(*this),
-                                                       /*isPopupInGameplay=*/false)) {
+                                                       /*isPopupInGameplay=*/false)),
+      popupRewardHome_(popups_.Spawn<PopupRewardControl>(
+          context.ui, [this](int rate) { SetTextGoldWithEffectInHome(rate); })) {
   context.preferences.AddInt(services::kCountSessionPlayKey, 1);
 
   coins_.MakeButton("Coins").OnClick([this] { OpenShop(); });
@@ -60,7 +65,9 @@ HomeController::HomeController(Node& node, Context& context)
                     .Add<ui::ZBButton>(context.ui, "Lives");
   lives.Face().Spawn<LivesDisplay>(context);
   lives.OnClick([this] { popupBuyLife_.Show(); });
+  AddOfferPopups();
   AddPlayButton();
+  AddShopTab();
   AddSettingsTab();
   ConnectEvents();
 
@@ -108,11 +115,37 @@ void HomeController::SetTextGoldWithEffectInHome(int rateGoldPerSecond) {
   coinEffect_.Play(coins_, rateGoldPerSecond);
 }
 
-void HomeController::ShowPopupRewardCoin(int /*amountCoin*/) {}
+void HomeController::ShowPopupRewardCoin(int amountCoin) {
+  popupRewardHome_.ShowPopupRewardCoin(amountCoin);
+}
 
 void HomeController::ShowPopupNoti(std::string_view content) { notice_.ShowPopupNoti(content); }
 
 void HomeController::OpenShop() { menu_.OnPressButtonBottom(Tab::Shop, /*haveSound=*/true); }
+
+void HomeController::CheckUIButtonAfterBuyPurchase(const services::Product& product) {
+  const auto hide = [](ui::ZBBasePopUp& popup) {
+    if (popup.IsShowingPopup()) popup.Hide();
+  };
+  if (product.RemovesAds()) hide(*popupNoAds_);
+  if (product.family == services::ProductFamily::StarterPack) hide(*popupStarterPack_);
+  if (product.family == services::ProductFamily::SupplyPack) hide(*popupSupplyPack_);
+  tabHome_.CheckActiveButtonAndEventsTabHome();
+  shop_->CheckActiveProductInShop();
+}
+
+void HomeController::AddOfferPopups() {
+  ui::Context& ui = context_.ui;
+  services::Services& services = context_.services;
+  popupNoAds_ = &popups_.Spawn<PopupNoAdsController>(ui, services.purchases);
+  popupStarterPack_ =
+      &popups_.Spawn<PopupStarterPackController>(ui, services.purchases, services.offers);
+  popupSupplyPack_ =
+      &popups_.Spawn<PopupSupplyPackController>(ui, services.purchases, services.offers);
+  tabHome_.SetOfferPopup(Offer::NoAds, *popupNoAds_);
+  tabHome_.SetOfferPopup(Offer::StarterPack, *popupStarterPack_);
+  tabHome_.SetOfferPopup(Offer::SupplyPack, *popupSupplyPack_);
+}
 
 void HomeController::AddPlayButton() {
   ui::ThemeButton& play =
@@ -122,6 +155,12 @@ void HomeController::AddPlayButton() {
   play.Label().SetFontSize(100);
   play.OnClick([this] { OnButtonPlay(); });
   playAnimations_ = {&ui::Pulse(play.GetNode()), &play.Ground().GetNode().Add<ui::Shining>()};
+}
+
+void HomeController::AddShopTab() {
+  Node& window = menu_.ScreenOf(Tab::Shop).AddChild().Fill(
+      {.top = kHeaderHeight, .bottom = MenuBottomController::kHeight});
+  shop_ = &window.Add<TabShopController>(context_, popups_);
 }
 
 void HomeController::AddSettingsTab() {

@@ -6,6 +6,7 @@
 #include "screens/context.h"
 #include "screens/lives/popup_buy_life_control.h"
 #include "screens/navigation.h"
+#include "services/store/products.h"
 
 namespace ui {
 class Notice;
@@ -16,7 +17,12 @@ namespace screens {
 class CoinDisplay;
 class CoinEffect;
 class MenuBottomController;
+class PopupNoAdsController;
+class PopupRewardControl;
+class PopupStarterPackController;
+class PopupSupplyPackController;
 class TabHomeController;
+class TabShopController;
 
 /// The home screen: its header, three tabs and popups, and the way into a level. It starts switched
 /// off.
@@ -41,11 +47,19 @@ class HomeController final : public engine::Component,
 
   TabHomeController& TabHome() const { return tabHome_; }
   MenuBottomController& Menu() const { return menu_; }
+  TabShopController& Shop() const { return *shop_; }
+  /// What a purchase made at home gave.
+  PopupRewardControl& PopupRewardHome() const { return popupRewardHome_; }
+  /// After a purchase made anywhere: closes the offers that it has made pointless, and brings the
+  /// shop and the home tab's buttons up to date.
+  void CheckUIButtonAfterBuyPurchase(const services::Product& product);
 
  private:
   void OpenShop() override;
   void PlayWithNewLives() override { GoToGameplay(); }
 
+  void AddOfferPopups();
+  void AddShopTab();
   void AddPlayButton();
   void AddSettingsTab();
   void ConnectEvents();
@@ -66,6 +80,11 @@ class HomeController final : public engine::Component,
   TabHomeController& tabHome_;
   events::EventViews eventViews_;
   PopupBuyLifeControl& popupBuyLife_;
+  PopupRewardControl& popupRewardHome_;
+  PopupNoAdsController* popupNoAds_ = nullptr;
+  PopupStarterPackController* popupStarterPack_ = nullptr;
+  PopupSupplyPackController* popupSupplyPack_ = nullptr;
+  TabShopController* shop_ = nullptr;
   /// They run only while a level can be started.
   std::vector<engine::Component*> playAnimations_;
 };

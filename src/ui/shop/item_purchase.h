@@ -52,6 +52,7 @@ class ItemPurchase final : public engine::Component {
   ThemeButton& Button() const { return button_; }
 
  private:
+  void OnEnable() override { GetPriceItem(); }
   void Update(float frameSeconds) override;
 
   Context& context_;

@@ -2,6 +2,7 @@
 
 #include "screens/gameplay/scene_gameplay_controller.h"
 #include "screens/gameplay/wallet_bar.h"
+#include "screens/shop/tab_shop_controller.h"
 #include "ui/theme/buttons.h"
 
 namespace screens {
@@ -12,17 +13,23 @@ using ui::Tone;
 
 constexpr float kHeadingHeight = 170;
 
-Node& AddGround(Node& panel) {
+/// The thank-you panel of the golden ticket opens beside the shop, in `popups`.
+TabShopController& AddShop(Node& panel, Context& context, Node& popups) {
   const ui::Shades& blue = ui::ShadesOf(Tone::Blue);
   panel.Add<engine::Backdrop>(blue.main, blue.dark);
   panel.blocksPresses = true;
-  return panel.AddChild().Fill({.top = WalletBar::kHeight + kHeadingHeight});
+  Node& window = panel.AddChild().Fill({.top = WalletBar::kHeight + kHeadingHeight});
+  auto& shop = window.Add<TabShopController>(context, popups);
+  shop.ShowCoinsFirst();
+  return shop;
 }
 
 }  // namespace
 
 PopupShopGameplayControl::PopupShopGameplayControl(Node& node, SceneGameplayController& scene)
-    : ZBBasePopUp(node, scene.GetContext().ui), scene_(scene), products_(AddGround(PopupPanel())) {
+    : ZBBasePopUp(node, scene.GetContext().ui),
+      scene_(scene),
+      shop_(AddShop(PopupPanel(), scene.GetContext(), *node.Parent())) {
   Node& heading =
       PopupPanel().AddChild().Dock(engine::anchor::kTop, kHeadingHeight).At(0, -WalletBar::kHeight);
   ui::AddTitle(heading, "Shop", Tone::Gold, {0, 6}, {520, 140});

@@ -5,9 +5,11 @@
 namespace screens {
 
 class SceneGameplayController;
+class TabShopController;
 
-/// The shop over a level, for a player who is short of coins. It covers the screen at once, without
-/// sound or animation, and leaves the pause and the popup below it as they are.
+/// The shop over a level, for a player who is short of coins: the whole shop, with the heaps of
+/// coins at its top. It covers the screen at once, without sound or animation, and leaves the pause
+/// and the popup below it as they are.
 class PopupShopGameplayControl final : public ui::ZBBasePopUp {
  public:
   PopupShopGameplayControl(engine::Node& node, SceneGameplayController& scene);
@@ -15,11 +17,12 @@ class PopupShopGameplayControl final : public ui::ZBBasePopUp {
   void Show() override;
   void Hide() override;
   bool IsOpen() const { return PopupPanel().IsActive(); }
+  /// The shop's list, coins first.
+  TabShopController& Shop() const { return shop_; }
 
  private:
   SceneGameplayController& scene_;
-  /// The area below the heading.
-  engine::Node& products_;
+  TabShopController& shop_;
 };
 
 }  // namespace screens

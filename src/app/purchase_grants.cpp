@@ -1,0 +1,106 @@
+#include "app/purchase_grants.h"
+
+#include "board/game_controller.h"
+#include "events/events.h"
+#include "player/lives_account.h"
+#include "player/reward.h"
+#include "screens/context.h"
+#include "screens/gameplay/popups/popup_shop_gameplay_control.h"
+#include "screens/gameplay/scene_gameplay_controller.h"
+#include "screens/home/home_controller.h"
+#include "screens/shop/popup_reward_control.h"
+#include "screens/shop/tab_shop_controller.h"
+#include "services/services.h"
+
+namespace app {
+namespace {
+
+using services::Product;
+using Family = services::ProductFamily;
+
+/// Whether a purchase made while the level is lost gives the extra queue place and clears the
+/// loss. The fail offer gives the place whether or not the level is lost.
+bool MendsALoss(const Product& product) {
+  switch (product.family) {
+    case Family::Bundle:
+    case Family::StarterPack:
+    case Family::SupplyPack:
+    case Family::Sale:
+    case Family::GoldenTicket:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ShowReward(screens::PopupRewardControl& popup, const Product& product) {
+  // A piggy bank shows its coins through the coin-only view, which the bank opens itself.
+  if (product.type && product.family != Family::PiggyBank) popup.ShowPopup(*product.type);
+}
+
+}  // namespace
+
+PurchaseGrants::PurchaseGrants(screens::Context& context, screens::HomeController& home,
+                               screens::SceneGameplayController* gameplay)
+    : context_(context), home_(home), gameplay_(gameplay) {
+  context_.services.purchases.SetHost(this);
+}
+
+PurchaseGrants::~PurchaseGrants() { context_.services.purchases.SetHost(nullptr); }
+
+void PurchaseGrants::Grant(const Product& product) {
+  events::Events& events = context_.events;
+  if (product.family == Family::Sale) events.packagesSale.OnEventBuyPackagesSale(product.index);
+  // A paid chest of the treasure chain is paid here, with its grant, and not when its popup
+  // opens, so that it is paid exactly once.
+  player::Pay(product.grant, context_.wallet, context_.lives);
+  switch (product.family) {
+    case Family::GoldenTicket:
+      events.blockPass.ActiveBuyGoldenTicket();
+      context_.lives.Add3Life();
+      context_.lives.CheckMaxLifeAndStartTimeLife();
+      break;
+    case Family::Treasure:
+      events.treasureChain.BuyTreasure(product.id);
+      break;
+    case Family::PiggyBank:
+      // It pays the bank's own target, whichever of the three was bought.
+      events.piggyBank.OnBuySuccessPiggyBank();
+      break;
+    default:
+      break;
+  }
+}
+
+void PurchaseGrants::Show(const Product& product) {
+  // Both screens follow what is owned now, wherever it was bought.
+  home_.CheckUIButtonAfterBuyPurchase(product);
+  if (gameplay_) gameplay_->CheckUIButtonAfterBuyPurchase();
+  if (IsInLevel()) {
+    ShowInLevel(product);
+  } else {
+    ShowAtHome(product);
+  }
+}
+
+bool PurchaseGrants::IsInLevel() const { return gameplay_ && gameplay_->Board().HasLevel(); }
+
+void PurchaseGrants::ShowInLevel(const Product& product) {
+  ShowReward(gameplay_->PopupRewardGameplay(), product);
+  if (product.family == Family::GoldenTicket)
+    gameplay_->ShopPopup().Shop().ActivePopupGoldenTicket();
+  board::GameController& board = gameplay_->Board();
+  if (product.family == Family::FailOffer || (MendsALoss(product) && board.IsLose())) {
+    board.UseFailPack();
+  }
+  gameplay_->ResetAllPack();
+}
+
+void PurchaseGrants::ShowAtHome(const Product& product) {
+  ShowReward(home_.PopupRewardHome(), product);
+  screens::TabShopController& shop = home_.Shop();
+  if (product.family == Family::GoldenTicket) shop.ActivePopupGoldenTicket();
+  shop.CheckSizeContentInShop(/*isCheck=*/true);
+}
+
+}  // namespace app
