@@ -15,6 +15,11 @@ namespace {
 using engine::Node;
 
 constexpr engine::Vec2 kPanelSize{540, 560};
+/// Unlimited play for a day, renewed at every try: the restart button then always restarts, and no
+/// count of lives stands between the designer and another go.
+constexpr int kFreePlayMinutes = 24 * 60;
+/// Each try starts with as many of each booster as a new player has.
+constexpr int kBoostersPerTry = 2;
 /// A level after the tutorial and every booster's introduction, with all boosters open.
 constexpr int kPlainLevel = 16;
 
@@ -46,7 +51,13 @@ TryPlayPanel AddPanel(Node& parent, ui::Context& context) {
   ui::ThemeButton& edit = ui::AddButton(
       frame, context,
       {.name = "BackToEditing", .at = {125, -200}, .size = {230, 110}, .label = "Edit"});
-  return {panel, title, text, again, edit};
+  ui::ThemeButton& resume = ui::AddButton(frame, context,
+                                          {.name = "ResumeTry",
+                                           .at = {0, -70},
+                                           .size = {300, 100},
+                                           .tone = ui::Tone::Green,
+                                           .label = "Resume"});
+  return {panel, title, text, again, edit, resume};
 }
 
 }  // namespace
@@ -68,6 +79,7 @@ TryPlay::TryPlay(Node& node, ui::Context& context, const engine::WallClock& cloc
     board_.ReloadLevel();
   });
   parts_.edit.OnClick([this] { stopAsked.Emit(); });
+  parts_.resume.OnClick([this] { parts_.panel.SetActive(false); });
   parts_.panel.SetActive(false);
   node.SetActive(false);
 }
@@ -81,6 +93,10 @@ bool TryPlay::Start(const level::LevelDataJson& record, int levelNumber) {
   }
   record_ = record;
   wallet_.SetCurrentlevel(LevelToPlay(levelNumber));
+  if (!lives_.IsFreePlayActive()) lives_.ActivateFreePlay(kFreePlayMinutes);
+  for (const player::Booster booster : player::kBoosters) {
+    wallet_.SetCountBooster(booster, kBoostersPerTry);
+  }
   parts_.panel.SetActive(false);
   GetNode().SetActive(true);
   // The game's own account of loading is no report for the designer.
@@ -98,20 +114,35 @@ void TryPlay::Stop() {
   GetNode().SetActive(false);
 }
 
-void TryPlay::ShowPanel(std::string_view title, std::string_view text, bool isWon) {
+void TryPlay::ShowPanel(std::string_view title, std::string_view text, bool isPaused) {
   parts_.title.SetText(title);
   parts_.text.SetText(text);
+  parts_.resume.GetNode().SetActive(isPaused);
   parts_.panel.SetActive(true);
   parts_.panel.BringToFront();
-  engine::Log("{}", isWon ? "winnn" : "losee");
 }
 
-void TryPlay::ShowWinPopup() { ShowPanel("Well Done!", "Every cup is full.", true); }
+void TryPlay::ShowWinPopup() {
+  ShowPanel("Well Done!", "Every cup is full.");
+  engine::Log("winnn");
+}
 
 void TryPlay::ShowLosePopup() {
   const bool isBomb = board_.GetTypeLose() == board::TypeLose::BombExplode;
   ShowPanel(isBomb ? "Boom!" : "No Space!",
-            isBomb ? "A bomb went off." : "The queue places are full.", false);
+            isBomb ? "A bomb went off." : "The queue places are full.");
+  engine::Log("losee");
+}
+
+void TryPlay::ShowSettings() {
+  // A result that is showing stays.
+  if (parts_.panel.IsActive()) return;
+  ShowPanel("Paused", "", /*isPaused=*/true);
+}
+
+void TryPlay::ShowBuyBooster(player::Booster booster) {
+  engine::LogWarning("Try play: no {} left in this try; the next try has {} again",
+                     player::InfoOf(booster).name, kBoostersPerTry);
 }
 
 void TryPlay::HideLosePopup() { parts_.panel.SetActive(false); }

@@ -32,6 +32,8 @@ struct TryPlayPanel {
   engine::Text& text;
   ui::ThemeButton& again;
   ui::ThemeButton& edit;
+  /// Only while the try is paused.
+  ui::ThemeButton& resume;
 };
 
 /// Plays a copy of the edited level on the game's own board, by the game's rules, over a save of
@@ -57,7 +59,11 @@ class TryPlay final : public engine::Component, private board::Host {
   void HideLosePopup() override;
   void ShowNotice(std::string_view text) override;
   void ShowConfirmRestart() override;
-  void ShowPanel(std::string_view title, std::string_view text, bool isWon);
+  /// The board's settings button pauses the try.
+  void ShowSettings() override;
+  /// The tool sells nothing: the try has what it was given.
+  void ShowBuyBooster(player::Booster booster) override;
+  void ShowPanel(std::string_view title, std::string_view text, bool isPaused = false);
 
   engine::Preferences preferences_;
   player::GameResourceData wallet_;

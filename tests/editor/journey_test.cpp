@@ -110,6 +110,50 @@ TEST(Journey, ADesignerMakesALevelFromABaseSavesItAndItIsWonInTheGame) {
   EXPECT_EQ(game.Board().GetOutcome(), board::Outcome::Won);
 }
 
+TEST(Journey, ATryPausesRestartsAtWillAndSaysWhenABoosterIsUsedUp) {
+  support::LogCapture log;
+  support::TempFolder project;
+  support::TempFolder data;
+  const fs::path saved = ProjectFolder(project.Path()).SavedFolder() / "Level1.json";
+  fs::create_directories(saved.parent_path());
+  fs::copy_file(FixtureLevels() / "Level7.json", saved);
+
+  DrivenTool driver(project, data);
+  driver.Press("Load");
+  driver.Press("TryPlay");
+  ASSERT_TRUE(driver.CanPress("Settings"));
+  driver.Press("Settings");
+  EXPECT_TRUE(driver.Shows("Paused"));
+  EXPECT_FALSE(driver.CanPress("Restart"));
+  driver.Press("ResumeTry");
+  EXPECT_FALSE(driver.Shows("Paused"));
+
+  // Far more restarts than a player has lives, each after a move that spent one.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    playtest::TapHole(driver, 0);
+    driver.Wait(0.5);
+    driver.Press("Restart");
+    driver.Wait(0.2);
+    ASSERT_FALSE(driver.Shows("OUT OF LIFE"));
+    ASSERT_FALSE(playtest::BoardOf(driver)->IsStartGame()) << attempt;
+  }
+
+  // Two of each booster in a try: the third press of one finds none and says so.
+  for (int use = 0; use < 2; ++use) {
+    driver.Press("BoosterQueue");
+    driver.Wait(1.5);
+    driver.Press("Restart");
+  }
+  driver.Press("BoosterQueue");
+  EXPECT_TRUE(driver.Shows("Try play: no Extra Queue left in this try; the next try has 2 again"));
+  // Back to editing, and a new try.
+  driver.Press("TryPlay");
+  driver.Press("TryPlay");
+  driver.Press("BoosterQueue");
+  driver.Wait(1.5);
+  EXPECT_EQ(playtest::BoardOf(driver)->TakeSnapshot()->places.size(), 5u);
+}
+
 TEST(Journey, TheMouseRecoloursACupAndDeletesWithTheRightButton) {
   support::LogCapture log;
   support::TempFolder project;
