@@ -102,9 +102,7 @@ engine::Routine EndlessTreasureController::Calendar() {
     // its days.
     if (const engine::LocalTime now = context_.clock.LocalNow(); timeStartTreasure_ > now) {
       timeStartTreasure_ = now;
-      if (!IsFinished()) {
-        player::StoredDates(context_.preferences, context_.clock).SaveDate(kStartKey, now);
-      }
+      player::StoredDates(context_.preferences, context_.clock).SaveDate(kStartKey, now);
     }
     if (Age() >= (IsFinished() ? kPause : kOfferedFor + kPause)) CreateNewEndlessTreasure();
     ticked.Emit();
