@@ -108,6 +108,20 @@ TEST_F(PackagesSale, TheOfferStepsUpAfterAPurchaseAndDownFromThePackageLastShown
   }
 }
 
+TEST_F(PackagesSale, AClockSetBackCountsTheSaleAndItsCooldownFromNow) {
+  ASSERT_TRUE(AfterFails(5));
+  clock.Advance(-days(30));
+  Restart();
+  EXPECT_EQ(sale->GetCountdownTime(), "2d 00:00");
+  sale->EndEvent();
+  clock.Advance(-days(30));
+  EXPECT_FALSE(AfterFails(5));
+  Pass(days(5) - 1s);
+  EXPECT_FALSE(AfterFails(5));
+  Pass(1s);
+  EXPECT_TRUE(AfterFails(5));
+}
+
 TEST_F(PackagesSale, DamagedValuesAreHarmless) {
   preferences.SetInt("CurrentPackageSale", 99);
   preferences.SetString("PackagesSaleStartTime", "today");

@@ -50,6 +50,20 @@ TEST_F(TreasureChainTest, IsOfferedForFiveDaysOfTheWallClockAndRenewedAfterEight
   }
 }
 
+TEST_F(TreasureChainTest, AClockSetBackStartsTheDaysAgainFromNow) {
+  Launch().TakeReward(0);
+  Pass(24h);
+  clock.Advance(-30 * 24h);
+  Pass(1s);
+  EXPECT_TRUE(chain->IsOffered());
+  EXPECT_EQ(chain->TextTime(), "5d 00:00");
+  chain.reset();
+  Pass(1h);
+  Launch();
+  EXPECT_EQ(chain->IndexTreasure(), 1);
+  EXPECT_EQ(chain->TextTime(), "4d 23:00") << "the new start is stored";
+}
+
 TEST_F(TreasureChainTest, CountsDaysOfTheWallClockOverTheMonthsAndYearsEnd) {
   const struct {
     const char* what;

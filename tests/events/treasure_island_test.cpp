@@ -168,6 +168,18 @@ TEST_F(TreasureIslandTest, ALossOutlivesQuittingAndCoolsDownForHalfAnHour) {
   EXPECT_FALSE(island->HasResult());
 }
 
+TEST_F(TreasureIslandTest, AClockSetBackAfterALossCoolsDownForHalfAnHourAtMost) {
+  Launch().Join();
+  island->NextStep(true);
+  island->SetEndEvent();
+  clock.Advance(-48h);
+  EXPECT_EQ(Launch().CheckUIButtonTreasureIsland(), IslandState::CoolingDown);
+  EXPECT_EQ(island->LoseCooldownText(), "30:00");
+  Pass(30min);
+  EXPECT_EQ(island->LoseCooldownText(), "Ready!");
+  EXPECT_EQ(island->CheckUIButtonTreasureIsland(), IslandState::Open);
+}
+
 TEST_F(TreasureIslandTest, DamagedValuesNeitherLockTheEventNorSwellThePrize) {
   Launch();
   preferences.SetInt("ResultLastEvent", 0);

@@ -72,6 +72,14 @@ void PackagesSaleController::LoadStatePackageSale() {
   if (!context_.preferences.HasKey(CONSTANT::CurrentPackageSale)) {
     context_.preferences.SetInt(CONSTANT::CurrentPackageSale, kFirstPackage);
   }
+  // After a clock set back, a sale and its cooldown count from now, or they would last for longer
+  // than their days.
+  const engine::UtcTime now = context_.clock.UtcNow();
+  for (const std::string_view key :
+       {CONSTANT::PackagesSaleStartTime, CONSTANT::PackagesSaleLastEndTime}) {
+    const auto time = dates_.GetUtc(key, kDateForm);
+    if (time && *time > now) dates_.Set(key, kDateForm, now);
+  }
   if (const auto startTime = dates_.GetUtc(CONSTANT::PackagesSaleStartTime, kDateForm)) {
     endTime_ = *startTime + kDuration;
     if (context_.clock.UtcNow() >= *endTime_) EndUnboughtAt(*startTime + kDuration);

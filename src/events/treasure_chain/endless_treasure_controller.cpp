@@ -98,6 +98,12 @@ std::string EndlessTreasureController::TextTimeInButton() const {
 
 engine::Routine EndlessTreasureController::Calendar() {
   for (;;) {
+    // After a clock set back the chain counts from now, or it would be offered for longer than
+    // its days.
+    if (const engine::LocalTime now = context_.clock.LocalNow(); timeStartTreasure_ > now) {
+      timeStartTreasure_ = now;
+      player::StoredDates(context_.preferences, context_.clock).SaveDate(kStartKey, now);
+    }
     if (Age() >= (IsFinished() ? kPause : kOfferedFor + kPause)) CreateNewEndlessTreasure();
     ticked.Emit();
     co_await engine::Seconds(kCalendarSeconds);

@@ -153,6 +153,10 @@ IslandState TreasureIslandEventController::CheckUIButtonTreasureIsland() {
 }
 
 void TreasureIslandEventController::ForgetExpiredLoss() {
+  // After a clock set back, the cooldown counts from now, as if the loss had just happened.
+  const auto lost = dates_.TryGetDate(LastLoseTimeKey);
+  const engine::LocalTime now = context_.clock.LocalNow();
+  if (lost && *lost > now) dates_.SaveDate(LastLoseTimeKey, now);
   if (!IsWinLastEvent() && !IsInLoseCooldown()) ResetEventData();
 }
 
@@ -171,7 +175,9 @@ bool TreasureIslandEventController::IsInLoseCooldown() const {
 engine::Ticks TreasureIslandEventController::GetRemainingCooldown() const {
   const auto lost = dates_.TryGetDate(LastLoseTimeKey);
   if (!lost) return {};
-  return std::max(*lost + LoseCooldownMinutes - context_.clock.LocalNow(), engine::Ticks::zero());
+  // Until the next check, a clock set back shows no more than the whole cooldown.
+  return std::clamp<engine::Ticks>(*lost + LoseCooldownMinutes - context_.clock.LocalNow(),
+                                   engine::Ticks::zero(), LoseCooldownMinutes);
 }
 
 engine::LocalTime TreasureIslandEventController::TodaysOpening() const {
