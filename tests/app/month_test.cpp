@@ -1,0 +1,480 @@
+// A player's first five weeks, pressed through the real application from a fresh install to level
+// 60: a few levels a day, and the game quit and started again between the days.
+
+#include <set>
+
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include "app/month_levels.h"
+#include "board/snapshot.h"
+#include "level/level_library.h"
+#include "level/level_names.h"
+#include "player/game_resource_data.h"
+#include "player/lives_account.h"
+#include "services/store/products.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using board::Outcome;
+using player::Booster;
+using testing::IsSupersetOf;
+
+constexpr int kLastLevel = 60;
+constexpr int kDays = 35;
+constexpr int kWinCoins = 40;
+constexpr int kContinueCoins = 900;
+
+class Month : public support::GameFixture {
+ protected:
+  Month() { levelJson = levels.ServedJson(); }
+
+  int Coins() { return Context().wallet.Coin(); }
+  int Lives() { return Context().lives.LifesCount(); }
+  int Count(Booster booster) { return Context().wallet.CountBooster(booster); }
+  int Level() { return Context().wallet.Currentlevel(); }
+  board::Snapshot State() { return Board().TakeSnapshot().value(); }
+  bool IsAtHome() { return CanPress("Play") && !Board().HasLevel(); }
+
+  level::LevelDataJson Record(int level) {
+    return Context().levels.Load(level::FileNumberOfLevel(level)).level.value();
+  }
+
+  /// What a player who has none of this in mind closes on the way: announcements, offers, the
+  /// break before an ad.
+  void CloseWhatComes() {
+    for (bool closed = true; closed;) {
+      closed = false;
+      if (Shows("Ad Break")) {
+        SitThroughBreak();
+        closed = true;
+      }
+      for (const char* close : {"FeatureClose", "NoAdsClose", "SupplyClose", "StarterClose",
+                                "PiggyClose", "SaleClose"}) {
+        if (CanPress(close)) {
+          Tap(close);
+          closed = true;
+        }
+      }
+    }
+  }
+
+  /// The ad between levels: no button while it plays, and ten coins for sitting through it.
+  void SitThroughBreak() {
+    ASSERT_TRUE(WaitUntil([this] { return providers.adNetwork.showing.has_value(); }));
+    EXPECT_EQ(providers.adNetwork.showing, services::AdFormat::Interstitial);
+    EXPECT_THAT(Buttons(), testing::IsEmpty());
+    const int coins = Coins();
+    providers.adNetwork.Finish();
+    Wait(1);
+    EXPECT_EQ(Coins(), coins + 10);
+    ++breaks;
+  }
+
+  void WaitFor(std::string_view button) {
+    ASSERT_TRUE(WaitUntil([&] {
+      if (providers.adNetwork.showing) SitThroughBreak();
+      return CanPress(button);
+    })) << button;
+    Wait(0.2);
+  }
+
+  /// From home, into the level that the player is on.
+  void StartLevel(int level) {
+    ASSERT_TRUE(IsAtHome()) << fmt::format("{}", Buttons());
+    EXPECT_TRUE(Shows(std::to_string(level))) << "the home screen's level path";
+    Tap("Play");
+    ASSERT_TRUE(Board().HasLevel());
+    EXPECT_TRUE(Shows(fmt::format("Level {}", level)));
+  }
+
+  /// Taps the level's winning holes, each let settle.
+  void PlaySolution(int level) {
+    for (const int hole : levels.Solution(level)) {
+      if (Board().GetOutcome() != Outcome::Playing) break;
+      TapHoles({hole});
+    }
+  }
+
+  /// Plays the level to its win, and goes on from the win popup.
+  void Win(int level, bool watchesAd = false) {
+    const int coins = Coins();
+    PlaySolution(level);
+    ASSERT_EQ(Board().GetOutcome(), Outcome::Won) << "level " << level;
+    EXPECT_EQ(Level(), level + 1) << "a win counts at once";
+    WaitFor("WinNext");
+    EXPECT_TRUE(Shows("Well Done!"));
+    const int paid = Coins();
+    EXPECT_GE(paid, coins + kWinCoins);
+    if (watchesAd) {
+      Tap("WinWatchAd");
+      providers.adNetwork.Finish();
+      Wait(1);
+      EXPECT_EQ(Coins(), paid + kWinCoins) << "the ad doubles the win's coins";
+      ++rewarded;
+      EXPECT_TRUE(Shows(fmt::format("Level {}", level + 1))) << "and goes on to the next level";
+      return;
+    }
+    Tap("WinNext");
+    Wait(0.5);
+  }
+
+  /// From the board into a quit level, by the settings.
+  void Quit() {
+    CloseWhatComes();
+    Tap("Settings");
+    Tap("SettingsHome");
+    if (CanPress("QuitConfirm")) Tap("QuitConfirm");
+    ASSERT_TRUE(WaitUntil([this] { return !Board().HasLevel(); }));
+    Wait(1);
+    CloseWhatComes();
+    ASSERT_TRUE(IsAtHome()) << fmt::format("{}", Buttons());
+  }
+
+  /// Fills the queue with colours that no front cup takes, until the fruit find no place.
+  void LoseForNoSpace() {
+    for (int tries = 0; tries < 40 && Board().GetOutcome() == Outcome::Playing; ++tries) {
+      const board::Snapshot state = State();
+      std::set<int> front;
+      for (const auto& column : state.columns) {
+        if (!column.empty()) front.insert(column.front().color);
+      }
+      const level::LevelDataJson record = Record(Level());
+      bool tapped = false;
+      for (std::size_t hole = 0; hole < record.listHoles.size() && !tapped; ++hole) {
+        if (!state.holes[hole] || front.contains(record.listHoles[hole].ColorIdHole)) continue;
+        TapHoles({static_cast<int>(hole)});
+        tapped = State().groups != state.groups;
+      }
+      ASSERT_TRUE(tapped) << "no hole fills the queue";
+    }
+    ASSERT_EQ(Board().GetOutcome(), Outcome::NoSpace);
+  }
+
+  /// Moves fruit by every hole but the bombs' until a bomb goes off.
+  void LoseForBomb() {
+    const level::LevelDataJson record = Record(Level());
+    for (int tries = 0; tries < 40 && Board().GetOutcome() == Outcome::Playing; ++tries) {
+      const board::Snapshot state = State();
+      bool tapped = false;
+      for (std::size_t hole = 0; hole < record.listHoles.size() && !tapped; ++hole) {
+        if (!state.holes[hole] || state.holes[hole]->bomb >= 0) continue;
+        TapHoles({static_cast<int>(hole)});
+        tapped = State().groups != state.groups;
+      }
+      ASSERT_TRUE(tapped) << "no hole moves fruit";
+    }
+    ASSERT_EQ(Board().GetOutcome(), Outcome::Bomb);
+  }
+
+  /// To the next day's noon, with the game quit in between.
+  void NextDay() {
+    using namespace std::chrono;
+    const auto now = Clock().UtcNow();
+    const auto noon = floor<days>(now) + days(1) + hours(12);
+    Relaunch(duration<double>(noon - now).count());
+    CloseWhatComes();
+    ++day;
+  }
+
+  /// What the home screen shows of the wallet and the lives.
+  void ExpectHomeShowsTheWallet() {
+    EXPECT_TRUE(Shows(std::to_string(Coins()))) << Coins();
+    if (Context().lives.IsFreePlayActive()) return;  // A countdown stands in for the count.
+    EXPECT_TRUE(Shows(Lives() >= player::LivesAccount::kMaxLifes ? "MAX" : std::to_string(Lives())))
+        << Lives();
+  }
+
+  /// The level's booster introduction, then the dimmed screen that leaves its button alone.
+  void CloseIntroduction(std::string_view title, std::string_view button) {
+    WaitFor("IntroduceClose");
+    EXPECT_THAT(Texts(),
+                IsSupersetOf(std::vector<std::string>{"New Booster!", std::string(title)}));
+    Tap("IntroduceClose");
+    EXPECT_THAT(Buttons(), testing::ElementsAre(button));
+  }
+
+  void TapGroup(int level, int index) {
+    const auto group = Record(level).ListGroupHuman.at(index);
+    Click(PixelOf(Board().PointOfCell(group.indexX, group.indexY).value()));
+    ASSERT_TRUE(WaitUntil([this] { return Board().IsSettled(); }));
+    Wait(0.5);
+  }
+
+  /// The day whose noon the clock is closest to, from the first day on.
+  bool IsDayOver(int level) const {
+    const int lastOfDay = (kLastLevel * (day + 1) + kDays - 1) / kDays;
+    return level > lastOfDay;
+  }
+
+  // The steps of the month, in the order in which it comes to them.
+
+  /// The first tap spends a life; an ad's continue opens a fifth queue place for the spill, and
+  /// quitting the revived level costs nothing more.
+  void LoseForNoSpaceAndContinueByAd() {
+    LoseForNoSpace();
+    WaitFor("LoseWatchAd");
+    EXPECT_TRUE(Shows("NO SPACE"));
+    EXPECT_EQ(Lives(), 4);
+    Tap("LoseWatchAd");
+    providers.adNetwork.Finish();
+    Wait(1);
+    ++rewarded;
+    EXPECT_FALSE(Board().IsLose());
+    EXPECT_EQ(State().places.size(), 5u);
+    EXPECT_GT(State().places[4].count, 0) << "the spilled fruit sit in the fifth place";
+    Quit();
+    ExpectHomeShowsTheWallet();
+    EXPECT_EQ(Lives(), 4);
+    StartLevel(2);
+  }
+
+  /// Declining the continue, then trying again, costs the second life.
+  void LoseForNoSpaceAndRetry() {
+    LoseForNoSpace();
+    WaitFor("LoseClose");
+    Tap("LoseClose");
+    Tap("LoseRetry");
+    EXPECT_EQ(Board().GetOutcome(), Outcome::Playing);
+    EXPECT_TRUE(Shows("Level 3"));
+    EXPECT_EQ(Lives(), 4) << "the win of level 2 gave one back";
+  }
+
+  void OpenTheExtraQueue() {
+    CloseIntroduction("Extra Queue", "BoosterQueue");
+    const int count = Count(Booster::AddQueuePlace);
+    Tap("BoosterQueue");
+    Wait(0.5);
+    EXPECT_EQ(State().places.size(), 5u);
+    EXPECT_EQ(Count(Booster::AddQueuePlace), count - 1);
+  }
+
+  /// The hand points at the sixth hole, which alone takes the pick. The tried level is left before
+  /// its first tap, at no cost, and played again.
+  void TryTheRainbowBlender() {
+    CloseIntroduction("Rainbow Blender", "BoosterRainbow");
+    const int count = Count(Booster::GetHumanAroundHole);
+    Tap("BoosterRainbow");
+    EXPECT_TRUE(Shows("Tap a blender to pull in its neighbors"));
+    const board::Snapshot before = State();
+    TapHoles({0});
+    EXPECT_EQ(State(), before);
+    TapHoles({5});
+    Wait(2);
+    EXPECT_EQ(Count(Booster::GetHumanAroundHole), count - 1);
+    EXPECT_LT(State().groups.size(), before.groups.size());
+    const int lives = Lives();
+    Quit();
+    EXPECT_EQ(Lives(), lives);
+    StartLevel(10);
+    EXPECT_TRUE(CanPress("Settings")) << "nothing is dimmed the second time";
+  }
+
+  /// The hand points at the groups from the forty-fourth on.
+  void TryTheFlyingBlender() {
+    CloseIntroduction("Flying Blender", "BoosterFlying");
+    const int count = Count(Booster::GetHumanSameColor);
+    Tap("BoosterFlying");
+    const board::Snapshot before = State();
+    TapGroup(15, 0);
+    EXPECT_EQ(State(), before) << "the hand holds back the other groups";
+    TapGroup(15, 44);
+    Wait(4);
+    EXPECT_EQ(Count(Booster::GetHumanSameColor), count - 1);
+    EXPECT_LT(State().groups.size(), before.groups.size());
+    Quit();
+    StartLevel(15);
+  }
+
+  /// The offer of the home screen, bought through the store's sheet, then the season pass's
+  /// first tier.
+  void BuyTheStarterPackAndClaimTheFirstTier() {
+    Wait(1);
+    if (!CanPress("StarterBuy")) {
+      CloseWhatComes();
+      Tap("StarterPack");
+    }
+    EXPECT_TRUE(Shows("Starter Bundle"));
+    const int coins = Coins();
+    const int queues = Count(Booster::AddQueuePlace);
+    Tap("StarterBuy");
+    ASSERT_FALSE(providers.store.asked.empty());
+    EXPECT_EQ(providers.store.asked.back(), services::ProductStarterPack);
+    providers.store.Pay(providers.store.asked.back());
+    Wait(0.5);
+    EXPECT_THAT(Texts(), IsSupersetOf({"Starter Bundle", "5000"}));
+    Tap("RewardClaim");
+    Wait(2.5);
+    EXPECT_EQ(Coins(), coins + 5000);
+    EXPECT_EQ(Count(Booster::AddQueuePlace), queues + 1);
+    EXPECT_TRUE(Context().lives.IsFreePlayActive());
+    CloseWhatComes();
+    ExpectHomeShowsTheWallet();
+
+    Tap("SeasonPass");
+    if (CanPress("PassTutorialClose")) Tap("PassTutorialClose");
+    const int before = Coins();
+    Tap("PassClaimFree1");
+    EXPECT_GT(Coins(), before);
+    EXPECT_FALSE(CanPress("PassClaimFree1"));
+    Tap("PassClose");
+  }
+
+  /// From home, or from the start of a level, which is left before its first tap.
+  void JoinTheIsland() {
+    if (Board().HasLevel()) Quit();
+    Tap("TreasureIsland");
+    Tap("IslandStart");
+    WaitFor("IslandMatchContinue");
+    Tap("IslandMatchContinue");
+    EXPECT_THAT(Texts(), IsSupersetOf({"0/7", "100/100"}));
+  }
+
+  /// A won level of the run shows its step at home; the seventh shares the pot.
+  void TakeAnIslandStep(int step, int coinsBefore, int breaksBefore) {
+    if (step < 7) {
+      WaitFor("IslandPlay");
+      EXPECT_TRUE(Shows(fmt::format("{}/7", step)));
+      return;
+    }
+    WaitFor("IslandRewardContinue");
+    const int winners = Stored("AmountPlayerLeftTreasureIsland");
+    EXPECT_TRUE(Shows(std::to_string(10000 / winners)));
+    EXPECT_EQ(Coins(), coinsBefore + kWinCoins + 10000 / winners + 10 * (breaks - breaksBefore));
+    Tap("IslandRewardContinue");
+    if (CanPress("IslandClose")) Tap("IslandClose");
+  }
+
+  void JoinTheStreak() {
+    if (Board().HasLevel()) Quit();
+    Tap("WinStreak");
+    Tap("StreakStart");
+    Tap("StreakTutorialClose");
+    EXPECT_TRUE(Shows("Current : 0"));
+    Tap("StreakClose");
+  }
+
+  /// From the start of the next level, which is left before its first tap.
+  void ClaimTheFirstStreakMilestone() {
+    Quit();
+    EXPECT_TRUE(Shows("2/5"));
+    Tap("WinStreak");
+    EXPECT_TRUE(Shows("Current : 2"));
+    const int coins = Coins();
+    Tap("StreakClaim0");
+    EXPECT_EQ(Coins(), coins + 50);
+    Tap("StreakClose");
+    ExpectHomeShowsTheWallet();
+  }
+
+  void LoseForBombAndContinueByCoins() {
+    CloseWhatComes();
+    LoseForBomb();
+    WaitFor("LoseContinue");
+    EXPECT_TRUE(Shows("BOMB EXPLODED"));
+    const int coins = Coins();
+    Tap("LoseContinue");
+    EXPECT_EQ(Coins(), coins - kContinueCoins);
+    EXPECT_EQ(Board().GetOutcome(), Outcome::Playing);
+    Quit();
+    StartLevel(51);
+  }
+
+  /// The month's end of the season pays what was reached and left unclaimed.
+  void EndTheSeason() {
+    EXPECT_TRUE(Shows("Season Over"));
+    const int coins = Coins();
+    Tap("SeasonEndClaim");
+    for (const char* close : {"PassTutorialClose", "PassClose"}) {
+      if (CanPress(close)) Tap(close);
+    }
+    Wait(4);
+    EXPECT_GT(Coins(), coins);
+    isSeasonOver = true;
+    CloseWhatComes();
+  }
+
+  app::MonthLevels levels;
+  int day = 0;
+  int breaks = 0;
+  int rewarded = 0;
+  bool isSeasonOver = false;
+};
+
+TEST_F(Month, FromAFreshInstallToLevel60) {
+  Wait(1);
+  EXPECT_TRUE(Shows("Loading..."));
+  WaitForLoading();
+  // A first launch opens the first level, with the hand on its first hole: no other hole takes a
+  // tap.
+  ASSERT_TRUE(Board().HasLevel());
+  EXPECT_TRUE(Shows("Level 1"));
+  EXPECT_EQ(Lives(), player::LivesAccount::kMaxLifes);
+  const board::Snapshot untouched = State();
+  TapHoles({1});
+  EXPECT_EQ(State(), untouched) << "the hand holds back the other holes";
+  Win(1);
+
+  for (int level = 2; level <= kLastLevel; ++level) {
+    SCOPED_TRACE(fmt::format("level {}, day {}", level, day));
+    // A booster's introduction waits in its level, and the player plays it on; an island run
+    // lasts half a day, and the player plays it through.
+    const bool holdsOn = level == 5 || level == 10 || level == 15 || (level > 21 && level <= 27);
+    if (IsDayOver(level) && !holdsOn) {
+      NextDay();
+      if (CanPress("SeasonEndClaim")) EndTheSeason();
+      ExpectHomeShowsTheWallet();
+    }
+    if (level == 21) JoinTheIsland();
+    if (level == 30) JoinTheStreak();
+    if (!Board().HasLevel()) {
+      if (CanPress("IslandPlay")) {
+        Tap("IslandPlay");
+      } else {
+        StartLevel(level);
+      }
+    }
+    ASSERT_TRUE(Board().HasLevel());
+    EXPECT_TRUE(Shows(fmt::format("Level {}", level)));
+    switch (level) {
+      case 2:
+        LoseForNoSpaceAndContinueByAd();
+        break;
+      case 3:
+        LoseForNoSpaceAndRetry();
+        break;
+      case 5:
+        OpenTheExtraQueue();
+        break;
+      case 10:
+        TryTheRainbowBlender();
+        break;
+      case 15:
+        TryTheFlyingBlender();
+        break;
+      case 51:
+        LoseForBombAndContinueByCoins();
+        break;
+      default:
+        CloseWhatComes();
+    }
+    const int coins = Coins();
+    const int breaksBefore = breaks;
+    Win(level, /*watchesAd=*/level == 35);
+    if (level == 19) BuyTheStarterPackAndClaimTheFirstTier();
+    if (level >= 21 && level <= 27) TakeAnIslandStep(level - 20, coins, breaksBefore);
+    if (level == 31) ClaimTheFirstStreakMilestone();
+    if (!Board().HasLevel()) CloseWhatComes();
+  }
+  EXPECT_EQ(Level(), kLastLevel + 1);
+  EXPECT_EQ(day, kDays - 1);
+  EXPECT_TRUE(isSeasonOver);
+  EXPECT_GE(breaks, 5) << "ads between levels";
+  EXPECT_EQ(rewarded, 2);
+  Relaunch();
+  EXPECT_EQ(Level(), kLastLevel + 1);
+  ExpectHomeShowsTheWallet();
+}
+
+}  // namespace
