@@ -132,40 +132,55 @@ class Month : public support::GameFixture {
     ASSERT_TRUE(IsAtHome()) << fmt::format("{}", Buttons());
   }
 
-  /// Fills the queue with colours that no front cup takes, until the fruit find no place.
-  void LoseForNoSpace() {
-    for (int tries = 0; tries < 40 && Board().GetOutcome() == Outcome::Playing; ++tries) {
+  enum class Attempt { Lost, Won, Missed };
+
+  /// Taps holes until the level is lost the wanted way. For "NO SPACE" only holes whose colour no
+  /// front cup takes; for a bomb every other hole, the colours that a front cup takes first. A loss
+  /// of the other kind is retried and a board on which no such tap moves anything is quit: either
+  /// leaves a fresh start of the level, and the attempt missed.
+  Attempt LoseBy(Outcome wanted) {
+    const int level = Level();
+    const level::LevelDataJson record = Record(level);
+    while (Board().GetOutcome() == Outcome::Playing) {
       const board::Snapshot state = State();
       std::set<int> front;
       for (const auto& column : state.columns) {
         if (!column.empty()) front.insert(column.front().color);
       }
-      const level::LevelDataJson record = Record(Level());
-      bool tapped = false;
-      for (std::size_t hole = 0; hole < record.listHoles.size() && !tapped; ++hole) {
-        if (!state.holes[hole] || front.contains(record.listHoles[hole].ColorIdHole)) continue;
-        TapHoles({static_cast<int>(hole)});
-        tapped = State().groups != state.groups;
+      std::vector<int> holes;
+      for (const bool takesFront : {true, false}) {
+        for (std::size_t hole = 0; hole < record.listHoles.size(); ++hole) {
+          if (!state.holes[hole] || (wanted == Outcome::Bomb && state.holes[hole]->bomb >= 0)) {
+            continue;
+          }
+          const bool isFront = front.contains(record.listHoles[hole].ColorIdHole);
+          if (isFront == takesFront && (wanted == Outcome::Bomb || !isFront)) {
+            holes.push_back(static_cast<int>(hole));
+          }
+        }
       }
-      ASSERT_TRUE(tapped) << "no hole fills the queue";
-    }
-    ASSERT_EQ(Board().GetOutcome(), Outcome::NoSpace);
-  }
-
-  /// Moves fruit by every hole but the bombs' until a bomb goes off.
-  void LoseForBomb() {
-    const level::LevelDataJson record = Record(Level());
-    for (int tries = 0; tries < 40 && Board().GetOutcome() == Outcome::Playing; ++tries) {
-      const board::Snapshot state = State();
-      bool tapped = false;
-      for (std::size_t hole = 0; hole < record.listHoles.size() && !tapped; ++hole) {
-        if (!state.holes[hole] || state.holes[hole]->bomb >= 0) continue;
-        TapHoles({static_cast<int>(hole)});
-        tapped = State().groups != state.groups;
+      const auto moves = std::ranges::find_if(holes, [&](int hole) {
+        TapHoles({hole});
+        return State().groups != state.groups;
+      });
+      if (moves == holes.end()) {
+        Quit();
+        StartLevel(level);
+        return Attempt::Missed;
       }
-      ASSERT_TRUE(tapped) << "no hole moves fruit";
     }
-    ASSERT_EQ(Board().GetOutcome(), Outcome::Bomb);
+    if (Board().GetOutcome() == Outcome::Won) {
+      WaitFor("WinNext");
+      Tap("WinNext");
+      return Attempt::Won;
+    }
+    if (Board().GetOutcome() != wanted) {
+      WaitFor("LoseClose");
+      Tap("LoseClose");
+      Tap("LoseRetry");
+      return Attempt::Missed;
+    }
+    return Attempt::Lost;
   }
 
   /// To the next day's noon, with the game quit in between.
@@ -212,11 +227,13 @@ class Month : public support::GameFixture {
 
   /// The first tap spends a life; an ad's continue opens a fifth queue place for the spill, and
   /// quitting the revived level costs nothing more.
-  void LoseForNoSpaceAndContinueByAd() {
-    LoseForNoSpace();
+  Attempt LoseForNoSpaceAndContinueByAd() {
+    const int lives = Lives();
+    const Attempt attempt = LoseBy(Outcome::NoSpace);
+    if (attempt != Attempt::Lost) return attempt;
     WaitFor("LoseWatchAd");
     EXPECT_TRUE(Shows("NO SPACE"));
-    EXPECT_EQ(Lives(), 4);
+    EXPECT_EQ(Lives(), lives - 1);
     Tap("LoseWatchAd");
     providers.adNetwork.Finish();
     Wait(1);
@@ -224,21 +241,27 @@ class Month : public support::GameFixture {
     EXPECT_FALSE(Board().IsLose());
     EXPECT_EQ(State().places.size(), 5u);
     EXPECT_GT(State().places[4].count, 0) << "the spilled fruit sit in the fifth place";
+    const int level = Level();
     Quit();
     ExpectHomeShowsTheWallet();
-    EXPECT_EQ(Lives(), 4);
-    StartLevel(2);
+    EXPECT_EQ(Lives(), lives - 1);
+    StartLevel(level);
+    return attempt;
   }
 
-  /// Declining the continue, then trying again, costs the second life.
-  void LoseForNoSpaceAndRetry() {
-    LoseForNoSpace();
+  /// Declining the continue, then trying again, costs no second life before the first tap.
+  Attempt LoseForNoSpaceAndRetry() {
+    const int lives = Lives();
+    const Attempt attempt = LoseBy(Outcome::NoSpace);
+    if (attempt != Attempt::Lost) return attempt;
     WaitFor("LoseClose");
     Tap("LoseClose");
+    EXPECT_TRUE(Shows("Level Failed"));
     Tap("LoseRetry");
     EXPECT_EQ(Board().GetOutcome(), Outcome::Playing);
-    EXPECT_TRUE(Shows("Level 3"));
-    EXPECT_EQ(Lives(), 4) << "the win of level 2 gave one back";
+    EXPECT_TRUE(Shows(fmt::format("Level {}", Level())));
+    EXPECT_EQ(Lives(), lives - 1);
+    return attempt;
   }
 
   void OpenTheExtraQueue() {
@@ -368,17 +391,24 @@ class Month : public support::GameFixture {
     ExpectHomeShowsTheWallet();
   }
 
-  void LoseForBombAndContinueByCoins() {
-    CloseWhatComes();
-    LoseForBomb();
+  Attempt LoseForBombAndContinueByCoins() {
+    const Attempt attempt = LoseBy(Outcome::Bomb);
+    if (attempt != Attempt::Lost) return attempt;
     WaitFor("LoseContinue");
     EXPECT_TRUE(Shows("BOMB EXPLODED"));
     const int coins = Coins();
     Tap("LoseContinue");
     EXPECT_EQ(Coins(), coins - kContinueCoins);
     EXPECT_EQ(Board().GetOutcome(), Outcome::Playing);
+    const int level = Level();
     Quit();
-    StartLevel(51);
+    StartLevel(level);
+    return attempt;
+  }
+
+  bool HasBomb(int level) {
+    return std::ranges::any_of(Record(level).listHoles,
+                               [](const auto& hole) { return hole.CountDownBomb > 0; });
   }
 
   /// The month's end of the season pays what was reached and left unclaimed.
@@ -400,6 +430,9 @@ class Month : public support::GameFixture {
   int breaks = 0;
   int rewarded = 0;
   bool isSeasonOver = false;
+  bool hasContinuedByAd = false;
+  bool hasRetried = false;
+  bool hasContinuedByCoins = false;
 };
 
 TEST_F(Month, FromAFreshInstallToLevel60) {
@@ -437,13 +470,12 @@ TEST_F(Month, FromAFreshInstallToLevel60) {
     }
     ASSERT_TRUE(Board().HasLevel());
     EXPECT_TRUE(Shows(fmt::format("Level {}", level)));
+    // The losses come on the first levels that the player may lose at no other cost and that
+    // lend themselves to it.
+    const bool isTaken = level == 5 || level == 10 || level == 15 || (level >= 21 && level <= 31);
+    Attempt attempt = Attempt::Missed;
+    CloseWhatComes();
     switch (level) {
-      case 2:
-        LoseForNoSpaceAndContinueByAd();
-        break;
-      case 3:
-        LoseForNoSpaceAndRetry();
-        break;
       case 5:
         OpenTheExtraQueue();
         break;
@@ -453,15 +485,22 @@ TEST_F(Month, FromAFreshInstallToLevel60) {
       case 15:
         TryTheFlyingBlender();
         break;
-      case 51:
-        LoseForBombAndContinueByCoins();
-        break;
       default:
-        CloseWhatComes();
+        if (isTaken) break;
+        if (!hasContinuedByAd) {
+          attempt = LoseForNoSpaceAndContinueByAd();
+          hasContinuedByAd = attempt == Attempt::Lost;
+        } else if (!hasRetried) {
+          attempt = LoseForNoSpaceAndRetry();
+          hasRetried = attempt == Attempt::Lost;
+        } else if (!hasContinuedByCoins && level >= 51 && HasBomb(level)) {
+          attempt = LoseForBombAndContinueByCoins();
+          hasContinuedByCoins = attempt == Attempt::Lost;
+        }
     }
     const int coins = Coins();
     const int breaksBefore = breaks;
-    Win(level, /*watchesAd=*/level == 35);
+    if (attempt != Attempt::Won) Win(level, /*watchesAd=*/level == 35);
     if (level == 19) BuyTheStarterPackAndClaimTheFirstTier();
     if (level >= 21 && level <= 27) TakeAnIslandStep(level - 20, coins, breaksBefore);
     if (level == 31) ClaimTheFirstStreakMilestone();
@@ -470,6 +509,7 @@ TEST_F(Month, FromAFreshInstallToLevel60) {
   EXPECT_EQ(Level(), kLastLevel + 1);
   EXPECT_EQ(day, kDays - 1);
   EXPECT_TRUE(isSeasonOver);
+  EXPECT_TRUE(hasContinuedByAd && hasRetried && hasContinuedByCoins);
   EXPECT_GE(breaks, 5) << "ads between levels";
   EXPECT_EQ(rewarded, 2);
   Relaunch();
