@@ -89,11 +89,23 @@ class Month : public support::GameFixture {
     EXPECT_TRUE(Shows(fmt::format("Level {}", level)));
   }
 
+  /// Taps a hole and lets the board settle, sitting through the ad of a break that the result
+  /// brings.
+  void TapHole(int hole) {
+    Click(PixelOf(Board().PointOfHole(hole).value()));
+    ASSERT_TRUE(WaitUntil([this] {
+      if (providers.adNetwork.showing) SitThroughBreak();
+      return Board().IsSettled();
+    })) << "the board hangs after hole "
+        << hole;
+    Wait(0.35);
+  }
+
   /// Taps the level's winning holes, each let settle.
   void PlaySolution(int level) {
     for (const int hole : levels.Solution(level)) {
       if (Board().GetOutcome() != Outcome::Playing) break;
-      TapHoles({hole});
+      TapHole(hole);
     }
   }
 
@@ -135,12 +147,17 @@ class Month : public support::GameFixture {
   enum class Attempt { Lost, Won, Missed };
 
   /// Taps holes until the level is lost the wanted way. For "NO SPACE" only holes whose colour no
-  /// front cup takes; for a bomb every other hole, the colours that a front cup takes first. A loss
+  /// front cup takes; for a bomb those of the colours that no bomb waits for, the ones that a front
+  /// cup takes first. A loss
   /// of the other kind is retried and a board on which no such tap moves anything is quit: either
   /// leaves a fresh start of the level, and the attempt missed.
   Attempt LoseBy(Outcome wanted) {
     const int level = Level();
     const level::LevelDataJson record = Record(level);
+    std::set<int> bombColors;
+    for (const auto& hole : record.listHoles) {
+      if (hole.CountDownBomb > 0) bombColors.insert(hole.ColorIdHole);
+    }
     while (Board().GetOutcome() == Outcome::Playing) {
       const board::Snapshot state = State();
       std::set<int> front;
@@ -150,17 +167,18 @@ class Month : public support::GameFixture {
       std::vector<int> holes;
       for (const bool takesFront : {true, false}) {
         for (std::size_t hole = 0; hole < record.listHoles.size(); ++hole) {
-          if (!state.holes[hole] || (wanted == Outcome::Bomb && state.holes[hole]->bomb >= 0)) {
+          const int color = record.listHoles[hole].ColorIdHole;
+          if (!state.holes[hole] || (wanted == Outcome::Bomb && bombColors.contains(color))) {
             continue;
           }
-          const bool isFront = front.contains(record.listHoles[hole].ColorIdHole);
+          const bool isFront = front.contains(color);
           if (isFront == takesFront && (wanted == Outcome::Bomb || !isFront)) {
             holes.push_back(static_cast<int>(hole));
           }
         }
       }
       const auto moves = std::ranges::find_if(holes, [&](int hole) {
-        TapHoles({hole});
+        TapHole(hole);
         return State().groups != state.groups;
       });
       if (moves == holes.end()) {
@@ -177,6 +195,7 @@ class Month : public support::GameFixture {
     if (Board().GetOutcome() != wanted) {
       WaitFor("LoseClose");
       Tap("LoseClose");
+      if (CanPress("LoseClose")) Tap("LoseClose");  // Sure, when it costs a streak.
       Tap("LoseRetry");
       return Attempt::Missed;
     }
@@ -256,6 +275,7 @@ class Month : public support::GameFixture {
     if (attempt != Attempt::Lost) return attempt;
     WaitFor("LoseClose");
     Tap("LoseClose");
+    if (CanPress("LoseClose")) Tap("LoseClose");  // Sure, when it costs a streak.
     EXPECT_TRUE(Shows("Level Failed"));
     Tap("LoseRetry");
     EXPECT_EQ(Board().GetOutcome(), Outcome::Playing);
@@ -281,9 +301,9 @@ class Month : public support::GameFixture {
     Tap("BoosterRainbow");
     EXPECT_TRUE(Shows("Tap a blender to pull in its neighbors"));
     const board::Snapshot before = State();
-    TapHoles({0});
+    TapHole(0);
     EXPECT_EQ(State(), before);
-    TapHoles({5});
+    TapHole(5);
     Wait(2);
     EXPECT_EQ(Count(Booster::GetHumanAroundHole), count - 1);
     EXPECT_LT(State().groups.size(), before.groups.size());
@@ -406,6 +426,13 @@ class Month : public support::GameFixture {
     return attempt;
   }
 
+  /// Whether the holes have colours enough for the four queue places and one more.
+  bool CanOverflow(int level) {
+    std::set<int> colors;
+    for (const auto& hole : Record(level).listHoles) colors.insert(hole.ColorIdHole);
+    return colors.size() > 4;
+  }
+
   bool HasBomb(int level) {
     return std::ranges::any_of(Record(level).listHoles,
                                [](const auto& hole) { return hole.CountDownBomb > 0; });
@@ -445,7 +472,7 @@ TEST_F(Month, FromAFreshInstallToLevel60) {
   EXPECT_TRUE(Shows("Level 1"));
   EXPECT_EQ(Lives(), player::LivesAccount::kMaxLifes);
   const board::Snapshot untouched = State();
-  TapHoles({1});
+  TapHole(1);
   EXPECT_EQ(State(), untouched) << "the hand holds back the other holes";
   Win(1);
 
@@ -487,10 +514,10 @@ TEST_F(Month, FromAFreshInstallToLevel60) {
         break;
       default:
         if (isTaken) break;
-        if (!hasContinuedByAd) {
+        if (!hasContinuedByAd && CanOverflow(level)) {
           attempt = LoseForNoSpaceAndContinueByAd();
           hasContinuedByAd = attempt == Attempt::Lost;
-        } else if (!hasRetried) {
+        } else if (hasContinuedByAd && !hasRetried && CanOverflow(level)) {
           attempt = LoseForNoSpaceAndRetry();
           hasRetried = attempt == Attempt::Lost;
         } else if (!hasContinuedByCoins && level >= 51 && HasBomb(level)) {
