@@ -148,9 +148,8 @@ class Month : public support::GameFixture {
 
   /// Taps holes until the level is lost the wanted way. For "NO SPACE" only holes whose colour no
   /// front cup takes; for a bomb those of the colours that no bomb waits for, the ones that a front
-  /// cup takes first. A loss
-  /// of the other kind is retried and a board on which no such tap moves anything is quit: either
-  /// leaves a fresh start of the level, and the attempt missed.
+  /// cup takes first. A loss of the other kind is retried, and a board on which no such tap moves
+  /// anything is quit: either leaves a fresh start of the level, and the attempt missed.
   Attempt LoseBy(Outcome wanted) {
     const int level = Level();
     const level::LevelDataJson record = Record(level);
@@ -236,7 +235,7 @@ class Month : public support::GameFixture {
     Wait(0.5);
   }
 
-  /// The day whose noon the clock is closest to, from the first day on.
+  /// Whether the level lies beyond the day's share of the month.
   bool IsDayOver(int level) const {
     const int lastOfDay = (kLastLevel * (day + 1) + kDays - 1) / kDays;
     return level > lastOfDay;
@@ -497,8 +496,8 @@ TEST_F(Month, FromAFreshInstallToLevel60) {
     }
     ASSERT_TRUE(Board().HasLevel());
     EXPECT_TRUE(Shows(fmt::format("Level {}", level)));
-    // The losses come on the first levels that the player may lose at no other cost and that
-    // lend themselves to it.
+    // The losses come on the first levels that lend themselves to them, away from the tutorials,
+    // and from the island run and the streak that a loss would end.
     const bool isTaken = level == 5 || level == 10 || level == 15 || (level >= 21 && level <= 31);
     Attempt attempt = Attempt::Missed;
     CloseWhatComes();
