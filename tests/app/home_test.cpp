@@ -51,6 +51,17 @@ TEST_F(Home, SurvivesAnAbsurdSave) {
   EXPECT_TRUE(Shows("-2147483647"));
 }
 
+// Nothing was played, so nothing is offered as after a level: the notice alone tells why.
+TEST_F(Home, ALevelThatCannotBeReadLeadsBackWithItsNoticeAlone) {
+  levelJson = "{";
+  StartAtHome(12);
+  Tap("Play");
+  EXPECT_TRUE(Shows("This level can't be loaded"));
+  EXPECT_TRUE(CanPress("Play"));
+  EXPECT_EQ(Stored("FirstShowStarterPack"), 0);
+  EXPECT_EQ(Context().lives.LifesCount(), 5);
+}
+
 TEST_F(Home, TabsSlideTowardEachOtherAndTheBarWaitsMeanwhile) {
   StartAtHome(3);
   const screens::MenuBottomController& menu = Game().Home()->Menu();
