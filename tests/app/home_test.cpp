@@ -1,3 +1,7 @@
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
 #include "screens/home/home_controller.h"
 #include "screens/home/menu_bottom_controller.h"
 #include "support/game_fixture.h"
@@ -60,6 +64,14 @@ TEST_F(Home, ALevelThatCannotBeReadLeadsBackWithItsNoticeAlone) {
   EXPECT_TRUE(CanPress("Play"));
   EXPECT_EQ(Stored("FirstShowStarterPack"), 0);
   EXPECT_EQ(Context().lives.LifesCount(), 5);
+}
+
+TEST_F(Home, TheJsonFileStoreKeepsItsRecordsInTheDataFolder) {
+  StartAtHome(3);
+  ASSERT_TRUE(Game().SaveDataToJson("notes/record.json", {{"kept", 1}}));
+  EXPECT_TRUE(std::filesystem::exists(dataFolder / "notes/record.json"));
+  Relaunch();
+  EXPECT_EQ(Game().LoadDataFromJson("notes/record.json"), nlohmann::json({{"kept", 1}}));
 }
 
 TEST_F(Home, TabsSlideTowardEachOtherAndTheBarWaitsMeanwhile) {
