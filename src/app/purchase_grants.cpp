@@ -10,6 +10,7 @@
 #include "screens/home/home_controller.h"
 #include "screens/shop/popup_reward_control.h"
 #include "screens/shop/tab_shop_controller.h"
+#include "services/guarded.h"
 #include "services/services.h"
 
 namespace app {
@@ -50,22 +51,28 @@ PurchaseGrants::~PurchaseGrants() { context_.services.purchases.SetHost(nullptr)
 
 void PurchaseGrants::Grant(const Product& product) {
   events::Events& events = context_.events;
-  if (product.family == Family::Sale) events.packagesSale.OnEventBuyPackagesSale(product.index);
+  // The features tell their screens as they go. Each share is a step of its own, so that a screen
+  // that throws costs the player none of the others.
+  if (product.family == Family::Sale) {
+    services::Guarded([&] { events.packagesSale.OnEventBuyPackagesSale(product.index); });
+  }
   // A paid chest of the treasure chain is paid here, with its grant, and not when its popup
   // opens, so that it is paid exactly once.
-  player::Pay(product.grant, context_.wallet, context_.lives);
+  services::Guarded([&] { player::Pay(product.grant, context_.wallet, context_.lives); });
   switch (product.family) {
     case Family::GoldenTicket:
-      events.blockPass.ActiveBuyGoldenTicket();
-      context_.lives.Add3Life();
-      context_.lives.CheckMaxLifeAndStartTimeLife();
+      services::Guarded([&] { events.blockPass.ActiveBuyGoldenTicket(); });
+      services::Guarded([&] {
+        context_.lives.Add3Life();
+        context_.lives.CheckMaxLifeAndStartTimeLife();
+      });
       break;
     case Family::Treasure:
-      events.treasureChain.BuyTreasure(product.id);
+      services::Guarded([&] { events.treasureChain.BuyTreasure(product.id); });
       break;
     case Family::PiggyBank:
       // It pays the bank's own target, whichever of the three was bought.
-      events.piggyBank.OnBuySuccessPiggyBank();
+      services::Guarded([&] { events.piggyBank.OnBuySuccessPiggyBank(); });
       break;
     default:
       break;

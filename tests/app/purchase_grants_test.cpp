@@ -246,6 +246,19 @@ TEST_F(ShopAndOffers, APurchaseDeliveredDuringTheLoadingWaitsForTheScreens) {
   EXPECT_THAT(providers.store.confirmed, testing::ElementsAre("payment-1"));
 }
 
+TEST_F(ShopAndOffers, AScreenThatFailsDuringTheGrantCostsNoOtherShareAndRepeatsNothing) {
+  StartAtHome(25, {{"BoughtStarterpack", 1}});
+  const int coins = Context().wallet.Coin();
+  const auto broken = Context().events.packagesSale.bought.Connect(
+      [] { throw std::runtime_error("the sale's popup is gone"); });
+  EXPECT_NO_THROW(providers.store.Pay("zubeno.game.tarvel.kesh.flashsale1"));
+  EXPECT_EQ(Context().wallet.Coin() - coins, 4000);
+  EXPECT_THAT(providers.store.confirmed, testing::ElementsAre("payment-1"));
+
+  providers.store.purchased.Emit({"payment-1", "zubeno.game.tarvel.kesh.flashsale1"});
+  EXPECT_EQ(Context().wallet.Coin() - coins, 4000);
+}
+
 TEST_F(ShopAndOffers, TheInLevelOffersSellAndGoAwayOnThePurchase) {
   StartInLevel(11, {{"CountShowInterAds", 10}});
   ASSERT_TRUE(CanPress("NoAdsBuyBundle"));
