@@ -57,8 +57,15 @@ void PurchaseGrants::Grant(const Product& product) {
     services::Guarded([&] { events.packagesSale.OnEventBuyPackagesSale(product.index); });
   }
   // A paid chest of the treasure chain is paid here, with its grant, and not when its popup
-  // opens, so that it is paid exactly once.
-  services::Guarded([&] { player::Pay(product.grant, context_.wallet, context_.lives); });
+  // opens, so that it is paid exactly once. The counters tell the screens, so each is paid apart.
+  const player::Reward& grant = product.grant;
+  if (grant.coins > 0) services::Guarded([&] { context_.wallet.AddCoins(grant.coins); });
+  for (const player::Booster booster : player::kBoosters) {
+    if (const int count = grant.CountOf(booster); count > 0) {
+      services::Guarded([&] { context_.wallet.AddBoosters(booster, count); });
+    }
+  }
+  services::Guarded([&] { context_.lives.ActivateFreePlay(grant.freePlayMinutes); });
   switch (product.family) {
     case Family::GoldenTicket:
       services::Guarded([&] { events.blockPass.ActiveBuyGoldenTicket(); });

@@ -249,10 +249,13 @@ TEST_F(ShopAndOffers, APurchaseDeliveredDuringTheLoadingWaitsForTheScreens) {
 TEST_F(ShopAndOffers, AScreenThatFailsDuringTheGrantCostsNoOtherShareAndRepeatsNothing) {
   StartAtHome(25, {{"BoughtStarterpack", 1}});
   const int coins = Context().wallet.Coin();
-  const auto broken = Context().events.packagesSale.bought.Connect(
-      [] { throw std::runtime_error("the sale's popup is gone"); });
+  const auto throws = [](auto&&...) { throw std::runtime_error("the screen is gone"); };
+  const auto brokenSale = Context().events.packagesSale.bought.Connect(throws);
+  const auto brokenCounter = Context().wallet.coinChanged.Connect(throws);
   EXPECT_NO_THROW(providers.store.Pay("zubeno.game.tarvel.kesh.flashsale1"));
   EXPECT_EQ(Context().wallet.Coin() - coins, 4000);
+  EXPECT_EQ(Context().wallet.CountBooster(player::Booster::GetHumanSameColor), 6);
+  EXPECT_TRUE(Context().lives.IsFreePlayActive());
   EXPECT_THAT(providers.store.confirmed, testing::ElementsAre("payment-1"));
 
   providers.store.purchased.Emit({"payment-1", "zubeno.game.tarvel.kesh.flashsale1"});
