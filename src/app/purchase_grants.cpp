@@ -87,9 +87,11 @@ void PurchaseGrants::Grant(const Product& product) {
 }
 
 void PurchaseGrants::Show(const Product& product) {
-  // Both screens follow what is owned now, wherever it was bought.
-  home_.CheckUIButtonAfterBuyPurchase(product);
-  if (gameplay_) gameplay_->CheckUIButtonAfterBuyPurchase();
+  using services::Guarded;
+  // Both screens follow what is owned now, wherever it was bought. Each step stands alone, so
+  // that a broken view cannot keep a lost level from the revive that was paid for.
+  Guarded([&] { home_.CheckUIButtonAfterBuyPurchase(product); });
+  if (gameplay_) Guarded([&] { gameplay_->CheckUIButtonAfterBuyPurchase(); });
   if (IsInLevel()) {
     ShowInLevel(product);
   } else {
@@ -100,21 +102,24 @@ void PurchaseGrants::Show(const Product& product) {
 bool PurchaseGrants::IsInLevel() const { return gameplay_ && gameplay_->Board().HasLevel(); }
 
 void PurchaseGrants::ShowInLevel(const Product& product) {
-  ShowReward(gameplay_->PopupRewardGameplay(), product);
-  if (product.family == Family::GoldenTicket)
-    gameplay_->ShopPopup().Shop().ActivePopupGoldenTicket();
+  using services::Guarded;
+  Guarded([&] { ShowReward(gameplay_->PopupRewardGameplay(), product); });
+  if (product.family == Family::GoldenTicket) {
+    Guarded([&] { gameplay_->ShopPopup().Shop().ActivePopupGoldenTicket(); });
+  }
   board::GameController& board = gameplay_->Board();
   if (product.family == Family::FailOffer || (MendsALoss(product) && board.IsLose())) {
-    board.UseFailPack();
+    Guarded([&] { board.UseFailPack(); });
   }
-  gameplay_->ResetAllPack();
+  Guarded([&] { gameplay_->ResetAllPack(); });
 }
 
 void PurchaseGrants::ShowAtHome(const Product& product) {
-  ShowReward(home_.PopupRewardHome(), product);
+  using services::Guarded;
+  Guarded([&] { ShowReward(home_.PopupRewardHome(), product); });
   screens::TabShopController& shop = home_.Shop();
-  if (product.family == Family::GoldenTicket) shop.ActivePopupGoldenTicket();
-  shop.CheckSizeContentInShop(/*isCheck=*/true);
+  if (product.family == Family::GoldenTicket) Guarded([&] { shop.ActivePopupGoldenTicket(); });
+  Guarded([&] { shop.CheckSizeContentInShop(/*isCheck=*/true); });
 }
 
 }  // namespace app
