@@ -15,6 +15,7 @@ DesktopGame::DesktopGame(platform::Runtime& runtime, const Options& options)
             .settings = runtime.GetStorage().LoadSettings(),
             .seed = options.seed,
             .levelJson = options.levelJson,
-            .system = platform::ReadSystemInfo(runtime.GetStorage().Folder().Path())}) {}
+            .system = platform::ReadSystemInfo(runtime.GetStorage().Folder().Path()),
+            .dataFolder = runtime.GetStorage().Folder().Path()}) {}
 
 }  // namespace app

@@ -37,6 +37,9 @@ engine::Preferences& ResetFailCounters(engine::Preferences& preferences) {
 
 Game::Game(engine::Stage& stage, const engine::Device& device, const GameSetup& setup)
     : device_(device),
+      dataService_(setup.dataFolder.empty()
+                       ? std::nullopt
+                       : std::optional<player::JsonDataService>(setup.dataFolder)),
       random_(setup.seed),
       levels_(device.assets),
       wallet_(device.preferences),
@@ -107,6 +110,14 @@ void Game::OnLoadingDone() {
     device_.preferences.SetInt(kFirstTimePlayGameKey, 1);
     engine::Log("First time!");
   }
+}
+
+bool Game::SaveDataToJson(std::string_view relativePath, const nlohmann::json& sourceData) const {
+  return dataService_ && dataService_->SaveData(relativePath, sourceData);
+}
+
+nlohmann::json Game::LoadDataFromJson(std::string_view relativePath) const {
+  return dataService_ ? dataService_->LoadData(relativePath) : nullptr;
 }
 
 backend::PlayerState Game::StateForBackend() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -14,6 +15,7 @@
 #include "events/events.h"
 #include "level/level_library.h"
 #include "player/game_resource_data.h"
+#include "player/json_data_service.h"
 #include "player/lives_account.h"
 #include "screens/context.h"
 #include "services/services.h"
@@ -39,6 +41,8 @@ struct GameSetup {
   engine::SystemInfo system;
   /// False leaves the gameplay screen out: the home screen alone, from which no level starts.
   bool initGameplayWhenStart = true;
+  /// Where the JSON file store keeps its files. Without one it keeps none.
+  std::string dataFolder;
 };
 
 /// One run of the game: owns every rule, service and screen, and joins them. It shows the loading
@@ -50,6 +54,14 @@ class Game {
 
   /// Whether the loading screen has gone.
   bool IsLoaded() const { return isLoaded_; }
+
+  /// A record as a JSON file in the data folder, beside the preferences; nothing in the game keeps
+  /// one there yet. False when there is no data folder, or as `player::JsonDataService::SaveData`.
+  [[nodiscard]] bool SaveDataToJson(std::string_view relativePath,
+                                    const nlohmann::json& sourceData) const;
+  /// Null when there is no data folder or no such file; throws as
+  /// `player::JsonDataService::LoadData`.
+  nlohmann::json LoadDataFromJson(std::string_view relativePath) const;
 
   // For tests and tools.
   /// The wallet, the lives, the services, the events and all else that the screens work with.
@@ -67,6 +79,7 @@ class Game {
 
   // Each member may refer to those above it.
   engine::Device device_;
+  std::optional<player::JsonDataService> dataService_;
   engine::Random random_;
   level::LevelLibrary levels_;
   player::GameResourceData wallet_;

@@ -10,6 +10,7 @@
 #include "screens/home/home_controller.h"
 #include "screens/shop/popup_reward_control.h"
 #include "screens/shop/tab_shop_controller.h"
+#include "services/guarded.h"
 #include "services/services.h"
 
 namespace app {
@@ -50,22 +51,35 @@ PurchaseGrants::~PurchaseGrants() { context_.services.purchases.SetHost(nullptr)
 
 void PurchaseGrants::Grant(const Product& product) {
   events::Events& events = context_.events;
-  if (product.family == Family::Sale) events.packagesSale.OnEventBuyPackagesSale(product.index);
+  // The features tell their screens as they go. Each share is a step of its own, so that a screen
+  // that throws costs the player none of the others.
+  if (product.family == Family::Sale) {
+    services::Guarded([&] { events.packagesSale.OnEventBuyPackagesSale(product.index); });
+  }
   // A paid chest of the treasure chain is paid here, with its grant, and not when its popup
-  // opens, so that it is paid exactly once.
-  player::Pay(product.grant, context_.wallet, context_.lives);
+  // opens, so that it is paid exactly once. The counters tell the screens, so each is paid apart.
+  const player::Reward& grant = product.grant;
+  if (grant.coins > 0) services::Guarded([&] { context_.wallet.AddCoins(grant.coins); });
+  for (const player::Booster booster : player::kBoosters) {
+    if (const int count = grant.CountOf(booster); count > 0) {
+      services::Guarded([&] { context_.wallet.AddBoosters(booster, count); });
+    }
+  }
+  services::Guarded([&] { context_.lives.ActivateFreePlay(grant.freePlayMinutes); });
   switch (product.family) {
     case Family::GoldenTicket:
-      events.blockPass.ActiveBuyGoldenTicket();
-      context_.lives.Add3Life();
-      context_.lives.CheckMaxLifeAndStartTimeLife();
+      services::Guarded([&] { events.blockPass.ActiveBuyGoldenTicket(); });
+      services::Guarded([&] {
+        context_.lives.Add3Life();
+        context_.lives.CheckMaxLifeAndStartTimeLife();
+      });
       break;
     case Family::Treasure:
-      events.treasureChain.BuyTreasure(product.id);
+      services::Guarded([&] { events.treasureChain.BuyTreasure(product.id); });
       break;
     case Family::PiggyBank:
       // It pays the bank's own target, whichever of the three was bought.
-      events.piggyBank.OnBuySuccessPiggyBank();
+      services::Guarded([&] { events.piggyBank.OnBuySuccessPiggyBank(); });
       break;
     default:
       break;
@@ -73,9 +87,11 @@ void PurchaseGrants::Grant(const Product& product) {
 }
 
 void PurchaseGrants::Show(const Product& product) {
-  // Both screens follow what is owned now, wherever it was bought.
-  home_.CheckUIButtonAfterBuyPurchase(product);
-  if (gameplay_) gameplay_->CheckUIButtonAfterBuyPurchase();
+  using services::Guarded;
+  // Both screens follow what is owned now, wherever it was bought. Each step stands alone, so
+  // that a broken view cannot keep a lost level from the revive that was paid for.
+  Guarded([&] { home_.CheckUIButtonAfterBuyPurchase(product); });
+  if (gameplay_) Guarded([&] { gameplay_->CheckUIButtonAfterBuyPurchase(); });
   if (IsInLevel()) {
     ShowInLevel(product);
   } else {
@@ -86,21 +102,24 @@ void PurchaseGrants::Show(const Product& product) {
 bool PurchaseGrants::IsInLevel() const { return gameplay_ && gameplay_->Board().HasLevel(); }
 
 void PurchaseGrants::ShowInLevel(const Product& product) {
-  ShowReward(gameplay_->PopupRewardGameplay(), product);
-  if (product.family == Family::GoldenTicket)
-    gameplay_->ShopPopup().Shop().ActivePopupGoldenTicket();
+  using services::Guarded;
+  Guarded([&] { ShowReward(gameplay_->PopupRewardGameplay(), product); });
+  if (product.family == Family::GoldenTicket) {
+    Guarded([&] { gameplay_->ShopPopup().Shop().ActivePopupGoldenTicket(); });
+  }
   board::GameController& board = gameplay_->Board();
   if (product.family == Family::FailOffer || (MendsALoss(product) && board.IsLose())) {
-    board.UseFailPack();
+    Guarded([&] { board.UseFailPack(); });
   }
-  gameplay_->ResetAllPack();
+  Guarded([&] { gameplay_->ResetAllPack(); });
 }
 
 void PurchaseGrants::ShowAtHome(const Product& product) {
-  ShowReward(home_.PopupRewardHome(), product);
+  using services::Guarded;
+  Guarded([&] { ShowReward(home_.PopupRewardHome(), product); });
   screens::TabShopController& shop = home_.Shop();
-  if (product.family == Family::GoldenTicket) shop.ActivePopupGoldenTicket();
-  shop.CheckSizeContentInShop(/*isCheck=*/true);
+  if (product.family == Family::GoldenTicket) Guarded([&] { shop.ActivePopupGoldenTicket(); });
+  Guarded([&] { shop.CheckSizeContentInShop(/*isCheck=*/true); });
 }
 
 }  // namespace app

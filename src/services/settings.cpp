@@ -1,6 +1,7 @@
 #include "services/settings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -35,7 +36,9 @@ OfflineDayNoticeMessage ReadReminder(const Json& entry) {
   OfflineDayNoticeMessage reminder;
   reminder.day = std::clamp(Integer(entry, "day"), 0, kLatestReminderDay);
   for (const Json& variant : Member(entry, "messageVariants")) {
-    reminder.messageVariants.push_back({Text(variant, "title"), Text(variant, "message")});
+    // A reminder that says nothing would only puzzle the player.
+    NoticeMessage notice{Text(variant, "title"), Text(variant, "message")};
+    if (!notice.message.empty()) reminder.messageVariants.push_back(std::move(notice));
   }
   return reminder;
 }

@@ -1,3 +1,7 @@
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
 #include "screens/home/home_controller.h"
 #include "screens/home/menu_bottom_controller.h"
 #include "support/game_fixture.h"
@@ -49,6 +53,25 @@ TEST_F(Home, SurvivesAnAbsurdSave) {
   Game().Home()->SetTextGoldWithEffectInHome(20);
   Wait(2);
   EXPECT_TRUE(Shows("-2147483647"));
+}
+
+// Nothing was played, so nothing is offered as after a level: the notice alone tells why.
+TEST_F(Home, ALevelThatCannotBeReadLeadsBackWithItsNoticeAlone) {
+  levelJson = "{";
+  StartAtHome(12);
+  Tap("Play");
+  EXPECT_TRUE(Shows("This level can't be loaded"));
+  EXPECT_TRUE(CanPress("Play"));
+  EXPECT_EQ(Stored("FirstShowStarterPack"), 0);
+  EXPECT_EQ(Context().lives.LifesCount(), 5);
+}
+
+TEST_F(Home, TheJsonFileStoreKeepsItsRecordsInTheDataFolder) {
+  StartAtHome(3);
+  ASSERT_TRUE(Game().SaveDataToJson("notes/record.json", {{"kept", 1}}));
+  EXPECT_TRUE(std::filesystem::exists(dataFolder / "notes/record.json"));
+  Relaunch();
+  EXPECT_EQ(Game().LoadDataFromJson("notes/record.json"), nlohmann::json({{"kept", 1}}));
 }
 
 TEST_F(Home, TabsSlideTowardEachOtherAndTheBarWaitsMeanwhile) {

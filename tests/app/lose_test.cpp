@@ -1,6 +1,7 @@
 #include "app/level_fixture.h"
 #include "engine/scene/input.h"
 #include "engine/scene/stage.h"
+#include "services/store/products.h"
 
 namespace {
 
@@ -104,6 +105,18 @@ TEST_F(OutOfLives, ALifeThatComesBackMeanwhileCanBePlayed) {
   Wait(1);
   Tap("LifeClose");
   Tap("LoseRetry");
+  Win();
+}
+
+// The pack that the popup suggests gives unlimited lives, and revives the level that was lost.
+TEST_F(OutOfLives, UnlimitedLivesBoughtMeanwhilePlayOn) {
+  providers.store.Pay(services::ProductMiniPack);
+  Wait(0.5);
+  Tap("RewardClaim");
+  Tap("LifeClose");
+  Wait(0.5);
+  ASSERT_TRUE(Board().HasLevel());
+  EXPECT_FALSE(Board().IsLose());
   Win();
 }
 

@@ -246,6 +246,22 @@ TEST_F(ShopAndOffers, APurchaseDeliveredDuringTheLoadingWaitsForTheScreens) {
   EXPECT_THAT(providers.store.confirmed, testing::ElementsAre("payment-1"));
 }
 
+TEST_F(ShopAndOffers, AScreenThatFailsDuringTheGrantCostsNoOtherShareAndRepeatsNothing) {
+  StartAtHome(25, {{"BoughtStarterpack", 1}});
+  const int coins = Context().wallet.Coin();
+  const auto throws = [](auto&&...) { throw std::runtime_error("the screen is gone"); };
+  const auto brokenSale = Context().events.packagesSale.bought.Connect(throws);
+  const auto brokenCounter = Context().wallet.coinChanged.Connect(throws);
+  EXPECT_NO_THROW(providers.store.Pay("zubeno.game.tarvel.kesh.flashsale1"));
+  EXPECT_EQ(Context().wallet.Coin() - coins, 4000);
+  EXPECT_EQ(Context().wallet.CountBooster(player::Booster::GetHumanSameColor), 6);
+  EXPECT_TRUE(Context().lives.IsFreePlayActive());
+  EXPECT_THAT(providers.store.confirmed, testing::ElementsAre("payment-1"));
+
+  providers.store.purchased.Emit({"payment-1", "zubeno.game.tarvel.kesh.flashsale1"});
+  EXPECT_EQ(Context().wallet.Coin() - coins, 4000);
+}
+
 TEST_F(ShopAndOffers, TheInLevelOffersSellAndGoAwayOnThePurchase) {
   StartInLevel(11, {{"CountShowInterAds", 10}});
   ASSERT_TRUE(CanPress("NoAdsBuyBundle"));

@@ -32,8 +32,10 @@ struct WindowTest : testing::Test {
     return command;
   }
 
-  Process StartGame(const std::string& display) {
-    return Process(On(display, {QUENDRIX_PROGRAM, "--data-dir", save.Path()}));
+  Process StartGame(const std::string& display, const std::vector<std::string>& options = {}) {
+    std::vector<std::string> command = {QUENDRIX_PROGRAM, "--data-dir", save.Path()};
+    command.insert(command.end(), options.begin(), options.end());
+    return Process(On(display, std::move(command)));
   }
 
   /// Leaves the save of a player who starts on the home screen, and gives the xdotool commands that
@@ -81,7 +83,7 @@ TEST_F(WindowTest, ClicksInAResizedWindowSwitchTheMusicOffInTheSave) {
   ASSERT_FALSE(IsMusicOff());
   Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-noreset"});
   const std::string display = DisplayOf(server);
-  Process game = StartGame(display);
+  Process game = StartGame(display, {"--verbose"});
 
   // Nothing tells the outside when the window is up or the loading screen gone, so it keeps trying.
   const std::string attempt = fmt::format(
@@ -95,7 +97,11 @@ TEST_F(WindowTest, ClicksInAResizedWindowSwitchTheMusicOffInTheSave) {
     isMusicOff = IsMusicOff();
   }
   EXPECT_TRUE(isMusicOff);
-  EXPECT_EQ(game.Terminate(), 0) << game.ReadAll();
+  const int exitCode = game.Terminate();
+  const std::string output = game.ReadAll();
+  EXPECT_EQ(exitCode, 0) << output;
+  // The display has no sound, and the debug log says what the game makes of that.
+  EXPECT_THAT(output, HasSubstr("No audio device, so the game is silent"));
 }
 
 TEST_F(WindowTest, WithoutADisplayOrOnAFolderInUseItSaysSoAndFails) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/animator.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/owned_node.h"
 #include "engine/scene/pool.h"
@@ -102,6 +103,38 @@ TEST_F(Scene, APoolReusesTheFirstNodeThatIsOff) {
   second.GetNode().SetActive(false);
   EXPECT_EQ(&pool.Take(), &second);
   EXPECT_TRUE(second.GetNode().IsActive());
+}
+
+TEST_F(Scene, AnAnimatorFollowsItsTriggersAndKeepsTheLastPose) {
+  const auto pose = [](float& shown, float t) { shown = t; };
+  static constexpr AnimationClip<float> kClips[] = {
+      {"Jump", 0.5f, pose, "Land"}, {"Land", 0.25f, pose}, {"Spin", 0.5f, pose, "Spin"}};
+  float shown = -1;
+  Node& node = root.AddChild();
+  auto& animator = node.Add<Animator<float>>(shown, kClips);
+
+  animator.SetTrigger("Jump");
+  EXPECT_EQ(shown, 0);
+  Wait(0.25f);
+  EXPECT_NEAR(shown, 0.5f, 0.02f);
+  Wait(0.3f);
+  EXPECT_EQ(animator.Playing(), "Land");
+  Wait(0.5f);
+  EXPECT_EQ(animator.Playing(), "");
+  EXPECT_EQ(shown, 1);
+
+  animator.SetTrigger("Spin");
+  node.SetActive(false);
+  Wait(1);
+  node.SetActive(true);
+  EXPECT_EQ(shown, 0);
+  Wait(2.1f);
+  EXPECT_EQ(animator.Playing(), "Spin");
+  EXPECT_NEAR(shown, 0.2f, 0.02f);
+  animator.SetTrigger("NoSuchClip");
+  Wait(0.1f);
+  EXPECT_EQ(animator.Playing(), "");
+  EXPECT_NEAR(shown, 0.2f, 0.02f);
 }
 
 TEST_F(Scene, ScenesLoadInOrderAndASingleLoadReplacesTheOthers) {

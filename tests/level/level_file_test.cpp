@@ -1,13 +1,18 @@
 #include <climits>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/files.h"
 #include "engine/device/assets.h"
 #include "level/aes_encryption_helper.h"
 #include "level/level_library.h"
 #include "level/validation.h"
+#include "support/temp_folder.h"
 
 namespace level {
 namespace {
@@ -30,6 +35,17 @@ LevelDataJson SoundLevel() {
       .ListVerticalHoleExitJsons = {{{{6}}}, {}},
   };
 }
+
+/// The packaged files of a folder.
+struct FolderAssets : engine::Assets {
+  explicit FolderAssets(std::string path) : folder(std::move(path)) {}
+
+  std::optional<std::string> Read(std::string_view path) const override {
+    return engine::ReadFile(folder + '/' + std::string(path));
+  }
+
+  std::string folder;
+};
 
 struct MemoryAssets : engine::Assets {
   std::optional<std::string> Read(std::string_view path) const override {
@@ -127,6 +143,29 @@ TEST(LevelLibrary, LoadsOnlyFilesThatDecryptAndAreSound) {
 
   library.ServeForEveryLevel(json);
   EXPECT_EQ(library.Load(4).level, SoundLevel());
+}
+
+TEST(LevelLibrary, ReadsWhatTheBuildEncryptedOfThePlainFiles) {
+  const support::TempFolder temp;
+  const std::string json = WriteLevel(SoundLevel(), JsonLayout::Indented);
+  ASSERT_TRUE(engine::WriteFile(temp / "plain/LevelBackUp/Level188.json", json));
+  ASSERT_TRUE(engine::WriteFile(temp / "plain/LevelBackUp/notes.txt", "not a level"));
+  const auto encrypt = [&temp](const std::string& target) {
+    return std::system(fmt::format("'{}' '{}' '{}' 2>/dev/null", QUENDRIX_ENCRYPT_LEVELS,
+                                   temp / "plain", temp / target)
+                           .c_str());
+  };
+  ASSERT_EQ(encrypt("packaged/LevelsEncypted"), 0);
+
+  const auto packaged = engine::ReadFile(temp / "packaged/LevelsEncypted/LevelBackUp/Level188");
+  ASSERT_TRUE(packaged);
+  EXPECT_EQ(packaged->find("SizeX"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(temp / "packaged/LevelsEncypted/LevelBackUp/notes"));
+  const FolderAssets assets(temp / "packaged");
+  EXPECT_EQ(LevelLibrary(assets).Load(301).level, SoundLevel());
+
+  ASSERT_TRUE(engine::WriteFile(temp / "taken", "a file where a folder should be"));
+  EXPECT_NE(encrypt("taken"), 0);
 }
 
 }  // namespace

@@ -81,6 +81,8 @@ TEST_F(StandInsTest, AShownButtonTakesItsPriceAndSellsOnlyWhatIsAcceptedAndPaid)
   EXPECT_EQ(GetShop().wallet.Coin(), 1000);
   EXPECT_THAT(Read("analytics.jsonl"),
               testing::StartsWith(R"({"event":"purchase_gold1","time":"2027-03-10T12:00:)"));
+  EXPECT_THAT(Read("attribution.jsonl"),
+              testing::StartsWith(R"({"environment":"production","hasAppToken":false,"session")"));
   EXPECT_THAT(Read("attribution.jsonl"), HasSubstr("\"revenue\":1.69"));
 }
 

@@ -26,6 +26,7 @@ TEST(PacingGate, OpensOnlyWhenEveryConditionHolds) {
     float seconds;
     int level, sessions;
     bool hasAds, removeAds, isOpen;
+    bool isShowingAd = false;
   } cases[] = {
       {"all hold", 30.5f, 6, 2, true, false, true},
       {"exactly the cooldown", 30, 6, 2, true, false, false},
@@ -33,6 +34,7 @@ TEST(PacingGate, OpensOnlyWhenEveryConditionHolds) {
       {"too few starts", 31, 6, 1, true, false, false},
       {"nothing loaded", 31, 6, 2, false, false, false},
       {"ads removed", 31, 6, 2, true, true, false},
+      {"a rewarded ad on screen", 31, 6, 2, true, false, false, true},
   };
   for (const auto& test : cases) {
     ServicesRig rig;
@@ -43,6 +45,9 @@ TEST(PacingGate, OpensOnlyWhenEveryConditionHolds) {
     rig.Launch();
     if (test.removeAds) rig.game->ads.BuyNoAdsSuccess();
     rig.Wait(test.seconds);
+    if (test.isShowingAd) {
+      ASSERT_TRUE(rig.game->ads.ShowRewardedVideo({}));
+    }
     EXPECT_EQ(rig.game->ads.CheckInterAdsAvailable(), test.isOpen) << test.what;
   }
 }

@@ -118,9 +118,12 @@ TEST(Settings, ThePackagedOnesAreCompleteAndGarbageReadsAsNothing) {
               testing::Not(IsEmpty()));
 
   const Settings garbage = ReadSettings(json::parse(
-      R"({"ads": [], "review": {"StorePageUrl": 1}, "reminders": [7, {"day": 99999999999}]})"));
+      R"({"ads": [], "review": {"StorePageUrl": 1}, "reminders": [7, {"day": 99999999999,
+          "messageVariants": ["x", {"title": "Hi"}, {"message": 5}, {"message": "Back?"}]}]})"));
   EXPECT_EQ(garbage.storePageUrl, "");
   EXPECT_EQ(garbage.offlineDayNoticeMessages.at(1).day, 3650);
+  ASSERT_EQ(garbage.offlineDayNoticeMessages.at(1).messageVariants.size(), 1u);
+  EXPECT_EQ(garbage.offlineDayNoticeMessages.at(1).messageVariants[0].message, "Back?");
 }
 
 }  // namespace

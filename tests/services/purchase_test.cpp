@@ -4,7 +4,10 @@ namespace services {
 namespace {
 
 struct Purchases : ServicesFixture, PurchaseHost {
-  void Grant(const Product& product) override { wallet.AddCoins(product.grant.coins); }
+  void Grant(const Product& product) override {
+    wallet.AddCoins(product.grant.coins);
+    if (isScreenBroken) throw std::runtime_error("no coin counter");
+  }
   void Show(const Product& product) override {
     shown.push_back(product.id);
     if (isScreenBroken) throw std::runtime_error("no popup");
@@ -118,6 +121,11 @@ TEST_F(Purchases, BrokenScreensAndReportsCostThePlayerNothing) {
   preferences.LoseWhatIsNotOnDisk();
   EXPECT_EQ(wallet.Coin(), 1000);
   EXPECT_THAT(fake.store.confirmed, ElementsAre("payment-1"));
+
+  // Delivered again, as after a crash before the store heard of it.
+  fake.store.purchased.Emit({"payment-1", std::string(ProductGold1)});
+  EXPECT_EQ(wallet.Coin(), 1000);
+  EXPECT_THAT(shown, ElementsAre(ProductGold1));
 }
 
 TEST_F(Purchases, ARestoreSetsTheFlagAndCountsNoRevenue) {

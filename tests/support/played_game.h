@@ -37,7 +37,8 @@ class PlayedGame : public GameSurroundings, public playtest::Driver {
                                                   options.seed,
                                                   levelJson,
                                                   {},
-                                                  initGameplayWhenStart});
+                                                  initGameplayWhenStart,
+                                                  runtime.GetStorage().Folder().Path()});
                     }},
                {.dataDir = dataFolder.Path(), .windowSize = windowSize}) {}
 

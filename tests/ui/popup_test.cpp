@@ -46,16 +46,28 @@ TEST_F(Popups, ADoubleTapActsOnceAndItsSecondPressDoesNotReachTheBoard) {
   EXPECT_TRUE(stage.GetInput().WorldPress());
 }
 
+/// Shows itself at once, with no sound, dimming or animation, as the shop does during play.
+struct RevealingPopUp : ZBBasePopUp {
+  using ZBBasePopUp::ZBBasePopUp;
+  void Show() override { Reveal(); }
+};
+
 TEST_F(Popups, ShowCancelsACloseInProgress) {
-  popup.Show();
-  popup.Hide();
-  Frames(3);
-  popup.Show();
-  Wait(1);
-  EXPECT_TRUE(popup.IsShowingPopup());
-  EXPECT_EQ(popup.PopupPanel().scale.x, 1);
-  Click({0, 0});
-  EXPECT_EQ(purchases, 1);
+  auto& revealing = root.Spawn<RevealingPopUp>(context);
+  AddButton(revealing.PopupPanel(), context, {.name = "Sell"}).OnClick([this] { ++purchases; });
+  int expected = 0;
+  for (ZBBasePopUp* shown : {&popup, static_cast<ZBBasePopUp*>(&revealing)}) {
+    shown->Show();
+    shown->Hide();
+    Frames(3);
+    shown->Show();
+    Wait(1);
+    EXPECT_TRUE(shown->PopupPanel().IsActive());
+    EXPECT_EQ(shown->PopupPanel().scale.x, 1);
+    Click({0, 0});
+    EXPECT_EQ(purchases, ++expected);
+    Wait(1);
+  }
 }
 
 TEST_F(Popups, ThePopupShownLastCoversTheOthersAndAnyHideEndsThePause) {

@@ -30,6 +30,10 @@ void FileAnalytics::SetUserProperty(std::string_view name, std::string_view valu
   file_.Append({{"property", name}, {"value", value}});
 }
 
+void FileAttribution::Start(std::string_view appToken) {
+  Append({{"session", "start"}, {"environment", "production"}, {"hasAppToken", !appToken.empty()}});
+}
+
 void FileAttribution::TrackEvent(std::string_view token,
                                  const std::optional<services::Revenue>& revenue) {
   json event{{"event", token}};

@@ -29,8 +29,9 @@ class FileAttribution final : public services::Attribution {
  public:
   explicit FileAttribution(EventFile file) : file_(std::move(file)) {}
 
-  /// The token identifies the application to a server, and has no place in a local file.
-  void Start(std::string_view /*appToken*/) override {}
+  /// Writes the start of the session, as the service would send it. The token identifies the
+  /// application to a server, and has no place in a local file: only whether one is set is kept.
+  void Start(std::string_view appToken) override;
   void TrackEvent(std::string_view token, const std::optional<services::Revenue>& revenue) override;
   void TrackAdRevenue(const services::AdRevenue& record) override;
 

@@ -91,15 +91,21 @@ SceneGameplayController::SceneGameplayController(Node& node, Context& context)
 
 void SceneGameplayController::SwitchToSceneGameplay() { GetNode().SetActive(true); }
 
-void SceneGameplayController::LoadLevelGame() { board_.LoadLevel(/*isLoadNewLevel=*/true); }
+void SceneGameplayController::LoadLevelGame() {
+  isLoadingLevel_ = true;
+  board_.LoadLevel(/*isLoadNewLevel=*/true);
+  isLoadingLevel_ = false;
+}
 
 void SceneGameplayController::SwitchToDifferentScene() {
   GetNode().SetActive(false);
   walletBar_.SwitchAllOff();
 }
 
+// Only a level that was played is followed by the offers of a return home; a level that could not
+// be read leaves its notice alone, and its one-time offers for later.
 void SceneGameplayController::SwitchToHome() {
-  context_.home->SwitchToSceneHome(/*isCheck=*/true);
+  context_.home->SwitchToSceneHome(/*isCheck=*/!isLoadingLevel_);
   SwitchToDifferentScene();
 }
 

@@ -122,6 +122,8 @@ class SceneGameplayController final : public engine::Component,
   PopupRewardControl& popupRewardGameplay_;
   PopupNoAdsController& popupNoAdsGameplay_;
   engine::Ref<engine::Node> suggestedPack_;
+  /// A level is being started: going home now means that it could not be read.
+  bool isLoadingLevel_ = false;
 };
 
 }  // namespace screens

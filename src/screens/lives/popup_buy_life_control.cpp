@@ -74,7 +74,8 @@ void PopupBuyLifeControl::Show() {
 }
 
 void PopupBuyLifeControl::Hide() {
-  if (isPopupInGameplay_) host_.OnBuyLifeHidden(context_.lives.LifesCount() == 0);
+  // Unlimited play bought meanwhile, with the pack that this popup suggests, plays on.
+  if (isPopupInGameplay_) host_.OnBuyLifeHidden(!context_.lives.CanPlay());
   ZBBasePopUp::Hide();
 }
 

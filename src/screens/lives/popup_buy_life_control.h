@@ -23,7 +23,8 @@ class BuyLifeHost {
   // Only a popup of the gameplay screen calls these two.
   /// Shows an offer pack on that node, which has room for 900 x 330.
   virtual void SuggestPack(engine::Node& /*parentRectPack*/) {}
-  /// The popup begins to close. `isOutOfLives`: the player has none, and must go home.
+  /// The popup begins to close. `isOutOfLives`: the player has none and no unlimited play, and must
+  /// go home.
   virtual void OnBuyLifeHidden(bool /*isOutOfLives*/) {}
 };
 

@@ -38,7 +38,7 @@ AttributionTracking::AttributionTracking(Attribution& attribution, AdNetwork& ad
       tuning_(tuning),
       tokens_(std::move(tokens)) {
   engine::Log("Starting attribution");
-  attribution_.Start(tokens_.AppToken);
+  Guarded([&] { attribution_.Start(tokens_.AppToken); });
 }
 
 void AttributionTracking::LogIAPEvent(double value, const std::string& currencyCode) {

@@ -172,7 +172,9 @@ void PurchaseController::ProcessPurchase(const Transaction& transaction) {
   // A consumable that came back with a restore would be granted anew at every press.
   const bool isGranted =
       product && product->IsSold() && (isPaid || product->Kind() == ProductKind::NonConsumable);
-  if (isGranted) Grant(*product, isPaid);
+  // Whatever part of the grant took place is kept and recorded: a screen that throws while the
+  // features hand out their share must not have the payment granted again at the next start.
+  if (isGranted) Guarded([&] { Grant(*product, isPaid); });
   if (isPaid) {
     use_.preferences.SetInt(CONSTANT::CalculateSessionForSupplyPack, 0);
     use_.preferences.SetInt(kCountSessionPlayKey, 0);

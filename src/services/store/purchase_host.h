@@ -11,8 +11,9 @@ class PurchaseHost {
   virtual ~PurchaseHost() = default;
 
   /// Stores all that the product gives: its `grant`, and its share in the season pass, the treasure
-  /// chain, the piggy bank or the sale. Must not throw, nor commit. The service has already stored
-  /// the lifetime purchase value, the no-ads flag and that a starter or supply pack is bought.
+  /// chain, the piggy bank or the sale. Must not commit. The service has already stored the
+  /// lifetime purchase value, the no-ads flag and that a starter or supply pack is bought. What it
+  /// throws is logged, and what it had stored by then is committed with the transaction.
   virtual void Grant(const Product& product) = 0;
 
   /// Everything on screen: the reward popup, offers put away, buttons redrawn, a lost level
