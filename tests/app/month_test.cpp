@@ -482,6 +482,7 @@ TEST_F(Month, FromAFreshInstallToLevel60) {
     const bool holdsOn = level == 5 || level == 10 || level == 15 || (level > 21 && level <= 27);
     if (IsDayOver(level) && !holdsOn) {
       NextDay();
+      EXPECT_GE(Lives(), player::LivesAccount::kMaxLifes) << "the lives come back overnight";
       if (CanPress("SeasonEndClaim")) EndTheSeason();
       ExpectHomeShowsTheWallet();
     }
