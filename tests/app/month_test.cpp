@@ -8,6 +8,7 @@
 
 #include "app/month_levels.h"
 #include "board/snapshot.h"
+#include "events/block_pass/reward_track.h"
 #include "level/level_library.h"
 #include "level/level_names.h"
 #include "player/game_resource_data.h"
@@ -204,6 +205,7 @@ class Month : public support::GameFixture {
   /// To the next day's noon, with the game quit in between.
   void NextDay() {
     using namespace std::chrono;
+    passTiers = Stored("CurrentStateBlockPass");
     const auto now = Clock().UtcNow();
     const auto noon = floor<days>(now) + days(1) + hours(12);
     Relaunch(duration<double>(noon - now).count());
@@ -437,16 +439,21 @@ class Month : public support::GameFixture {
                                [](const auto& hole) { return hole.CountDownBomb > 0; });
   }
 
-  /// The month's end of the season pays what was reached and left unclaimed.
+  /// The month's end of the season pays the coins of the tiers that were reached and left
+  /// unclaimed: all but the first.
   void EndTheSeason() {
     EXPECT_TRUE(Shows("Season Over"));
-    const int coins = Coins();
+    ASSERT_GT(passTiers, 1);
+    int owed = Coins();
+    for (int row = 1; row < passTiers; ++row) {
+      owed += events::PassReward(events::PassTrack::Free, row).reward.coins;
+    }
     Tap("SeasonEndClaim");
     for (const char* close : {"PassTutorialClose", "PassClose"}) {
       if (CanPress(close)) Tap(close);
     }
     Wait(4);
-    EXPECT_GT(Coins(), coins);
+    EXPECT_EQ(Coins(), owed);
     isSeasonOver = true;
     CloseWhatComes();
   }
@@ -455,6 +462,7 @@ class Month : public support::GameFixture {
   int day = 0;
   int breaks = 0;
   int rewarded = 0;
+  int passTiers = 0;
   bool isSeasonOver = false;
   bool hasContinuedByAd = false;
   bool hasRetried = false;
