@@ -385,6 +385,8 @@ class Month : public support::GameFixture {
     WaitFor("IslandRewardContinue");
     const int winners = Stored("AmountPlayerLeftTreasureIsland");
     EXPECT_TRUE(Shows(std::to_string(10000 / winners)));
+    EXPECT_TRUE(
+        Shows(fmt::format("You are sharing the reward with {} other winners", winners - 1)));
     EXPECT_EQ(Coins(), coinsBefore + kWinCoins + 10000 / winners + 10 * (breaks - breaksBefore));
     Tap("IslandRewardContinue");
     if (CanPress("IslandClose")) Tap("IslandClose");
