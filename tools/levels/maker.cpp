@@ -19,6 +19,9 @@ namespace {
 using level::LevelDataJson;
 
 constexpr int kBoardsPerLevel = 30;
+/// In blocks: 20 by 28 cells, the most that the screen shows well.
+constexpr int kWidestBoard = 10;
+constexpr int kTallestBoard = 14;
 constexpr int kCarefulTries = 24;
 /// The search's budget, counted in nodes so that the pack is the same on every machine.
 constexpr int kSearchNodesPerMillisecond = 30;
@@ -545,7 +548,7 @@ std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, st
   const auto why = [&](const char* reason, double value = 0) {
     if (debug) std::fprintf(stderr, "  level %d: %s %.1f\n", wanted.level, reason, value);
   };
-  // When the grade's band is not met, the last boards take the grade that they earn.
+  // When the grade's band is not met, the first proven board that earns an easier grade has it.
   std::optional<MadeLevel> earned;
   for (int attempt = 0; attempt < kBoardsPerLevel; ++attempt) {
     engine::Random random(Mix(seed, 1000 * wanted.level + attempt));
@@ -582,12 +585,14 @@ std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, st
           CupsFor(solverPlay->second, *skeleton, wanted.columns, shuffles, cupRandom);
       const std::uint64_t playSeed = Mix(seed, wanted.level * 131 + attempt);
       CarelessMeasure quick = MeasureCareless(record, wanted.level, playSeed, kScreeningRuns);
-      if (isTimed && quick.percent < band.low - 15) break;
+      // Ice and bombs only make a level harder, and so do more shuffles.
+      if (quick.percent < band.low - 15) break;
       if (isTimed && quick.percent > band.high + 15) continue;
 
       std::optional<Taps> proof = Prove(record, wanted.level, solverPlay->first, playSeed, quick);
       if (!proof) {
         why("no proof", quick.percent);
+        if (quick.percent == 0) break;
         continue;
       }
       if (!isTimed) {
@@ -607,7 +612,7 @@ std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, st
       const CarelessMeasure full = MeasureCareless(record, wanted.level, playSeed);
       if (!full.isEverStuck && !earned && MeetsLessons(record, wanted.level)) {
         const int grade = EarnedGrade(plan, wanted.level, full.percent);
-        if (grade >= 0) {
+        if (grade >= 0 && grade <= wanted.grade) {
           earned = MadeLevel{record, *proof, full.percent, attempt + 1};
           earned->record.Difficult = grade;
         }
@@ -628,13 +633,20 @@ std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, st
 }
 
 std::optional<MadeLevel> MakeLevel(const Plan& plan, const LevelPlan& wanted, std::uint64_t seed) {
-  // A plan that no board meets is eased a step at a time: a colour less, plainer ground.
+  // A plan that no board meets is eased a step at a time: a colour less, plainer and roomier
+  // ground. A debut keeps its feature.
+  constexpr int kEasings = 4;
   LevelPlan eased = wanted;
-  for (int step = 0; step < 3; ++step) {
+  for (int step = 0; step < kEasings; ++step) {
     if (std::optional<MadeLevel> made = MakeBoard(plan, eased, seed + step)) return made;
     eased.colours = std::max(2, eased.colours - 1);
     eased.cluster = std::min(eased.cluster, 2);
     eased.style = "open";
+    eased.columns = std::min(level::kMaxColumns, eased.columns + 1);
+    if (step >= 1) {
+      eased.width = std::min(kWidestBoard, eased.width + 1);
+      eased.height = std::min(kTallestBoard, eased.height + 1);
+    }
   }
   return std::nullopt;
 }

@@ -80,6 +80,8 @@ std::optional<engine::Vec2> Replay::PointOfCell(int x, int y) const {
 
 engine::Vec2 Replay::CanvasSize() const { return rig_->stage.CanvasSize(); }
 
+const engine::Node& Replay::Screen() const { return rig_->root; }
+
 board::Snapshot Replay::State() const {
   return rig_->game.TakeSnapshot().value_or(board::Snapshot{});
 }

@@ -10,6 +10,10 @@
 #include "level/level_json.h"
 
 // The real board, run without a window at a fixed step: the only judge of whether a level is won.
+namespace engine {
+class Node;
+}
+
 namespace levels {
 
 /// Taps by hole index in file order.
@@ -51,6 +55,8 @@ class Replay {
   /// Where a cell's centre is on the canvas, and how big the canvas is.
   std::optional<engine::Vec2> PointOfCell(int x, int y) const;
   engine::Vec2 CanvasSize() const;
+  /// The whole screen, for looking at where things are.
+  const engine::Node& Screen() const;
 
   /// What is on the board now.
   board::Snapshot State() const;
