@@ -10,7 +10,8 @@ namespace app {
 namespace {
 
 constexpr float kFontSize = 36;
-constexpr float kTextWidth = 880;
+constexpr float kTextWidth = 840;
+constexpr float kCardPadding = 20;
 constexpr float kButtonsHeight = 640;
 constexpr std::size_t kLineLength = 54;
 constexpr int kMostLines = 60;
@@ -80,10 +81,14 @@ void BackendPanel::Append(std::string_view report) {
   engine::TextStyle style = ui::LabelStyle(kFontSize);
   style.align = engine::TextAlign::Left;
   engine::Node& list = reports_->Content();
-  const engine::Text& text = ui::AddText(list, BrokenIntoLines(report), style, {}, {kTextWidth, 0});
+  // Each outcome on a card of its own, so that one ends visibly where the next begins.
+  engine::Node& card = list.AddChild();
+  ui::AddImage(card, "theme/well").GetNode().Fill();
+  const engine::Text& text = ui::AddText(card, BrokenIntoLines(report), style, {}, {kTextWidth, 0});
   text.GetNode().size.y = text.Measure().y;
+  card.Size(kTextWidth + 2 * kCardPadding, text.GetNode().size.y + 2 * kCardPadding);
 
-  entries_.push_back(&text.GetNode());
+  entries_.push_back(&card);
   if (entries_.size() > kMostEntries) {
     entries_.front()->Destroy();
     entries_.pop_front();

@@ -91,7 +91,7 @@ Scenery AddScenery(Node& parent, const Grid& grid, const DataSpriteDifficultLeve
   Node& space = AddFramedGrid(table, grid, look.tone);
   // The boosters' effects fly from the grid to the cups.
   space.order = 2;
-  Node& spill = table.AddChild().Anchor(anchor::kTop).At(0, -kQueueRowDepth - 20);
+  Node& spill = table.AddChild().Anchor(anchor::kTop).At(0, -kQueueRowDepth - 110);
   spill.order = 3;
   return {cups, queueRow, space, spill};
 }

@@ -1,7 +1,5 @@
 #include "events/reward_bubble.h"
 
-#include <fmt/core.h>
-
 namespace events {
 namespace {
 
@@ -11,26 +9,7 @@ constexpr float kItemSide = 132;
 constexpr float kPadding = 28;
 constexpr float kHeight = kItemSide + 2 * kPadding;
 
-std::string CoinPicture(int coins) {
-  return ui::CoinHeapPicture(coins < 200 ? 0 : coins < 800 ? 1 : 2);
-}
-
 }  // namespace
-
-std::vector<ui::RewardItem> EventItemsOf(const player::Reward& reward) {
-  std::vector<ui::RewardItem> items;
-  if (reward.coins > 0) items.push_back({CoinPicture(reward.coins), std::to_string(reward.coins)});
-  for (const player::Booster booster : player::kBoosters) {
-    if (const int count = reward.CountOf(booster); count > 0) {
-      items.push_back({std::string(ui::BoosterPicture(booster)), fmt::format("X{}", count)});
-    }
-  }
-  if (reward.freePlayMinutes > 0) {
-    items.push_back(
-        {std::string(ui::kFreePlayPicture), fmt::format("{}M", reward.freePlayMinutes)});
-  }
-  return items;
-}
 
 RewardBubble::RewardBubble(engine::Node& node)
     : Component(node),

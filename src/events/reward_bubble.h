@@ -4,9 +4,6 @@
 
 namespace events {
 
-/// What a reward holds, as the events print it: 150, X2, 30M.
-std::vector<ui::RewardItem> EventItemsOf(const player::Reward& reward);
-
 /// A speech bubble that lists a chest's contents. Its node is the tip of its tail.
 class RewardBubble final : public engine::Component {
  public:

@@ -146,13 +146,13 @@ bool AddGroups(MapData& map, const LevelDataJson& data, const LevelExtras& extra
   return true;
 }
 
+// A tunnel that never held a group leaves its exit as free ground.
 void LockExitBlock(MapData& map, const Tunnel& tunnel) {
+  if (tunnel.IsEmpty()) return;
   for (GridPoint pos : BlockAt(tunnel.spacePivot)) {
     Cell& cell = map.At(pos);
     const bool isPlainGroup = cell.IsHuman() && cell.spType == SpecialType::None;
-    if (cell.IsEmpty() || (isPlainGroup && !tunnel.IsEmpty())) {
-      cell.spType = SpecialType::TunnelLock;
-    }
+    if (cell.IsEmpty() || isPlainGroup) cell.spType = SpecialType::TunnelLock;
   }
 }
 

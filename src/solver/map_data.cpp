@@ -15,26 +15,48 @@ constexpr std::array<std::string_view, 5> kCellTypeNames{"CellNone", "CellHuman"
                                                          "CellObstacle", "CellTunnel"};
 
 /// A breadth-first flood from one hole, over empty cells and through the groups that it takes.
+///
+/// The search runs several floods at every node, so this is its inner loop. It marks what it has
+/// seen on a copy of the grid with a border of one cell, which spares the bounds checks: a border
+/// cell counts as seen, and is examined by nothing but the debug log.
 class Flood {
  public:
-  Flood(const MapData& map, const Hole& hole, bool debug)
+  /// Takes at most `takeable` people: the flood ends once it holds all of its colour.
+  Flood(const MapData& map, const Hole& hole, int takeable, bool debug)
       : map_(map),
+        cells_(map.cellMatrix.data()),
         color_(hole.GetColor()),
-        capacity_(hole.ReceiveLimit()),
+        capacity_(std::min(hole.ReceiveLimit(), takeable)),
         debug_(debug),
-        visited_(map.cellMatrix.size()) {
+        stride_(map.sizeX + 2),
+        neighbours_{{{stride_, map.sizeX}, {1, 1}, {-stride_, -map.sizeX}, {-1, -1}}},
+        marks_(static_cast<std::size_t>(stride_) * (map.sizeY + 2), kUnseen) {
+    MarkBorder();
     queue_.reserve(map.cellMatrix.size());
+    taken_.reserve(std::max(capacity_, 0));
     for (GridPoint pos : hole.HoleCells()) {
-      visited_[map.IndexOf(pos)] = true;
-      queue_.push_back(pos);
+      const Place place = PlaceOf(pos);
+      marks_[place.marked] = kSeen;
+      queue_.push_back(place);
     }
   }
 
   std::vector<GridPoint> Run() && {
+    char* const marks = marks_.data();
     for (std::size_t next = 0; next < queue_.size() && !IsFull(); ++next) {
-      for (GridPoint direction : directions) {
-        const GridPoint neighbour = queue_[next] + direction;
-        if (map_.InBoundCheck(neighbour)) Examine(neighbour);
+      const Place from = queue_[next];
+      for (const Place& step : neighbours_) {
+        const Place to{from.marked + step.marked, from.cell + step.cell};
+        if (debug_ && marks[to.marked] != kBorder) LogExamined(to.cell);
+        if (marks[to.marked] != kUnseen) continue;
+        const Cell& cell = cells_[to.cell];
+        if (cell.IsEmpty()) {
+          queue_.push_back(to);
+        } else if (CanTake(cell)) {
+          if (debug_) LogWiden(to.cell);
+          TakeGroup(cell);
+        }
+        marks[to.marked] = kSeen;
         if (IsFull()) break;
       }
     }
@@ -42,48 +64,70 @@ class Flood {
   }
 
  private:
+  /// A cell by its index in the marks and in the board.
+  struct Place {
+    int marked;
+    int cell;
+  };
+
+  static constexpr char kUnseen = 0;
+  static constexpr char kSeen = 1;
+  static constexpr char kBorder = 2;
+
+  Place PlaceOf(GridPoint pos) const {
+    return {(pos.y + 1) * stride_ + pos.x + 1, map_.IndexOf(pos)};
+  }
   bool IsFull() const { return std::ssize(taken_) >= capacity_; }
   bool CanTake(const Cell& cell) const { return cell.IsColorHuman() && cell.cellValue == color_; }
 
-  void Examine(GridPoint pos) {
-    if (debug_) LogExamined(pos);
-    const int index = map_.IndexOf(pos);
-    if (visited_[index]) return;
-    const Cell& cell = map_.cellMatrix[index];
-    if (cell.IsEmpty()) {
-      queue_.push_back(pos);
-    } else if (CanTake(cell)) {
-      if (debug_) engine::Log("BFS WIDEN: {}, {} {} {}", pos.x, pos.y, cell.cellValue, color_);
-      TakeGroup(cell);
+  void MarkBorder() {
+    const int rows = map_.sizeY + 2;
+    std::fill_n(marks_.begin(), stride_, kBorder);
+    std::fill_n(marks_.end() - stride_, stride_, kBorder);
+    for (int row = 1; row < rows - 1; ++row) {
+      marks_[row * stride_] = kBorder;
+      marks_[row * stride_ + stride_ - 1] = kBorder;
     }
-    visited_[index] = true;
   }
 
   void TakeGroup(const Cell& reached) {
     // A box turns into an obstacle and a tunnel's exit is filled again: neither opens a way.
     const bool opensWay = !reached.IsBoxHuman() && reached.spType != SpecialType::TunnelLock;
     for (GridPoint pos : reached.humanGroup) {
+      const Place place = PlaceOf(pos);
       // An earlier move may have run out of capacity inside this group.
-      if (IsFull() || visited_[map_.IndexOf(pos)] || !CanTake(map_.At(pos))) continue;
-      visited_[map_.IndexOf(pos)] = true;
+      if (IsFull() || marks_[place.marked] != kUnseen || !CanTake(cells_[place.cell])) continue;
+      marks_[place.marked] = kSeen;
       taken_.push_back(pos);
-      if (opensWay) queue_.push_back(pos);
+      if (opensWay) queue_.push_back(place);
     }
   }
 
-  void LogExamined(GridPoint pos) const {
-    const Cell& cell = map_.At(pos);
+  GridPoint PointOf(int cell) const { return {cell % map_.sizeX, cell / map_.sizeX}; }
+
+  void LogExamined(int index) const {
+    const GridPoint pos = PointOf(index);
+    const Cell& cell = cells_[index];
     engine::Log("BFS CHECKKKKKKK: {}, {} {} {} {} {}", pos.x, pos.y,
                 kCellTypeNames[static_cast<int>(cell.cellType)],
                 cell.IsColorHuman() ? "True" : "False", cell.cellValue, color_);
   }
 
+  void LogWiden(int index) const {
+    const GridPoint pos = PointOf(index);
+    engine::Log("BFS WIDEN: {}, {} {} {}", pos.x, pos.y, cells_[index].cellValue, color_);
+  }
+
   const MapData& map_;
+  const Cell* cells_;
   int color_;
   int capacity_;
   bool debug_;
-  std::vector<char> visited_;
-  std::vector<GridPoint> queue_;
+  int stride_;
+  /// Up, right, down, left, as `directions`.
+  std::array<Place, 4> neighbours_;
+  std::vector<char> marks_;
+  std::vector<Place> queue_;
   std::vector<GridPoint> taken_;
 };
 
@@ -100,7 +144,21 @@ void MapData::PlaceGroup(GridPoint pivot, SpecialType special, int value) {
 std::vector<GridPoint> MapData::ValidPath(int holeIndex, bool validDebug) const {
   const Hole& hole = holeList[holeIndex];
   if (hole.isLocking) return {};
-  return Flood(*this, hole, validDebug).Run();
+  return Flood(*this, hole, kMaxHumansPerMove, validDebug).Run();
+}
+
+std::vector<GridPoint> MapData::ValidPath(int holeIndex, const Takeable& takeable) const {
+  const Hole& hole = holeList[holeIndex];
+  if (hole.isLocking) return {};
+  return Flood(*this, hole, takeable[hole.GetColor()], /*debug=*/false).Run();
+}
+
+MapData::Takeable MapData::CountTakeable() const {
+  Takeable takeable{};
+  for (const Cell& cell : cellMatrix) {
+    if (cell.IsColorHuman() && IsColor(cell.cellValue)) ++takeable[cell.cellValue];
+  }
+  return takeable;
 }
 
 std::vector<int> MapData::AllValidPathCount() const {

@@ -33,6 +33,8 @@ struct MapData {
   const Cell& At(GridPoint pos) const { return cellMatrix[IndexOf(pos)]; }
   int HoleCount() const { return static_cast<int>(holeList.size()); }
   int GetHoleColor(int holeIndex) const { return holeList[holeIndex].GetColor(); }
+  /// The colour that the hole standing on `holeCell` takes now.
+  int GetHoleColor(const Cell& holeCell) const { return GetHoleColor(holeCell.cellValue); }
 
   /// Puts a group on the block at `pivot`, which must lie inside the board.
   void PlaceGroup(GridPoint pivot, SpecialType special, int value);
@@ -40,6 +42,12 @@ struct MapData {
   /// The people that a tap on the hole would take now, in the order in which a flood from the hole
   /// reaches them. `validDebug` logs every cell that the flood examines.
   std::vector<GridPoint> ValidPath(int holeIndex, bool validDebug = false) const;
+  /// The people whom a hole could take, by colour, wherever they stand.
+  using Takeable = std::array<int, kColorLimit>;
+  Takeable CountTakeable() const;
+  /// The same list as `ValidPath`, found sooner by a flood that knows how many people of its colour
+  /// there are: those of `CountTakeable` for this board.
+  std::vector<GridPoint> ValidPath(int holeIndex, const Takeable& takeable) const;
   /// The holes that can reach somebody, in ascending order.
   std::vector<int> AllValidPathCount() const;
 

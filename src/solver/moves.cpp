@@ -92,7 +92,21 @@ StepData PlanMove(const MapData& map, int holeIndex, bool validDebug) {
           .holeIndex = holeIndex};
 }
 
+StepData PlanMove(const MapData& map, int holeIndex, const MapData::Takeable& takeable) {
+  return {.humanList = map.ValidPath(holeIndex, takeable),
+          .humanColor = map.GetHoleColor(holeIndex),
+          .holeIndex = holeIndex};
+}
+
 bool Simulate(MapData& map, StepData& step, Progress progress, Rules rules) {
+  // A record may come from a solution, which has been played before: its old notes would be
+  // undone again.
+  step.cellBackup.clear();
+  step.holeStateChange.clear();
+  step.unHiddenHumanList.clear();
+  step.unFrozenHumanList.clear();
+  step.unGridHumanList.clear();
+  step.tunnelList.clear();
   step.slots = map.exits.slots;
   step.holeExitBackup = map.exits.BackUpColumns();
   if (!CanTap(map, step, progress.dropped)) return false;

@@ -26,9 +26,12 @@ struct Progress {
 
 /// The record of a tap on a hole, not yet played: whom it takes, and in which colour.
 StepData PlanMove(const MapData& map, int holeIndex, bool validDebug = false);
+/// The same, sooner, with `takeable` from `map.CountTakeable()`.
+StepData PlanMove(const MapData& map, int holeIndex, const MapData::Takeable& takeable);
 
 /// Plays a planned move and says whether the rules allow it. A refused move may have changed the
-/// board as well; only `UndoValue` puts it back.
+/// board as well; only `UndoValue` puts it back. What the record noted of an earlier play, as a
+/// move of a solution has, is replaced.
 bool Simulate(MapData& map, StepData& step, Progress progress, Rules rules);
 
 /// Gives back exactly the board that the matching `Simulate` was given, whatever that answered.

@@ -84,8 +84,12 @@ void Validate::PathRecurse(MapData& map, Progress progress, Rules rules) {
   }
   if (!EnterNode(map)) return;
 
+  // The debug log wants every cell that a flood examines, so it gets the floods that never end
+  // early.
+  const std::optional<MapData::Takeable> takeable =
+      validDebug_ ? std::nullopt : std::optional(map.CountTakeable());
   for (int hole : OptimalIndex(map, rules)) {
-    path_.push_back(PlanMove(map, hole, validDebug_));
+    path_.push_back(takeable ? PlanMove(map, hole, *takeable) : PlanMove(map, hole, true));
     if (Simulate(map, path_.back(), progress, rules)) {
       PathRecurse(map, progress.After(path_.back()), rules);
     } else {

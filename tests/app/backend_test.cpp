@@ -71,15 +71,19 @@ struct PanelProgram : playtest::Program, app::BackendPanel {
                      {}) {}
 };
 
-TEST(BackendPanel, ShowsTheLoginAndWhatAButtonBringsBack) {
+TEST(BackendPanel, ShowsTheLoginAndWhatAButtonBringsBackWithoutItsSecrets) {
   Served served;
   served.server.On("/GetLeaderboard", {R"({"code":200,"data":{"Leaderboard":[{"UserId":"U7"}]}})"});
+  served.server.On(
+      "/GetAccountInfo",
+      {R"({"code":200,"data":{"AccountInfo":{"CustomIdInfo":{"CustomId":"device-12"}}}})"});
   const support::TempFolder dataFolder;
   served.PointAtServer(dataFolder);
   playtest::Driver driver(
       {.start = [](platform::Runtime& runtime,
                    const playtest::Options&) { return std::make_unique<PanelProgram>(runtime); }},
       {.dataDir = dataFolder.Path()});
+  driver.Preferences().SetString("DeviceUniqueIdentifier", "device-12");
   const auto comesToShow = [&](const char* text) {
     return Served::RunUntil(
         driver, [&] { return testing::Value(driver.Texts(), Contains(HasSubstr(text))); });
@@ -89,6 +93,9 @@ TEST(BackendPanel, ShowsTheLoginAndWhatAButtonBringsBack) {
   EXPECT_EQ(driver.Buttons().size(), 8u);
   driver.Press("GetLeaderboard2");
   EXPECT_TRUE(comesToShow(R"("UserId":"U7")"));
+  driver.Press("GetAccountInfo");
+  EXPECT_TRUE(comesToShow(R"({"CustomId":"***"})"));
+  EXPECT_THAT(driver.Texts(), testing::Not(Contains(HasSubstr("device-12"))));
 }
 
 }  // namespace

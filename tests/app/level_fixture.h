@@ -76,6 +76,32 @@ class LevelFixture : public support::GameFixture {
     WaitFor("LoseHome");
   }
 
+  /// Plays a level from home, and comes back from its win or by giving it up.
+  void PlayFromHome(bool wins) {
+    Tap("Play");
+    CloseAnnouncements();
+    if (wins) {
+      Win();
+      Tap("WinNext");
+      if (!Board().HasLevel()) return;  // A reward to claim leads home.
+      CloseAnnouncements();
+      Tap("Settings");
+      Tap("SettingsHome");
+    } else {
+      Lose();
+      Tap("LoseClose");
+      if (CanPress("LoseClose")) Tap("LoseClose");  // Sure, when it costs a streak or a run.
+      Tap("LoseHome");
+    }
+  }
+
+  /// Of a feature or a booster that a level brings.
+  void CloseAnnouncements() {
+    for (const char* close : {"FeatureClose", "IntroduceClose"}) {
+      if (CanPress(close)) Tap(close);
+    }
+  }
+
   void WatchAd(std::string_view button) {
     Tap(button);
     providers.adNetwork.Finish();

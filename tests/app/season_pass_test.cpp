@@ -1,3 +1,4 @@
+#include "app/level_fixture.h"
 #include "events/block_pass/reward_track.h"
 #include "player/lives_account.h"
 #include "support/game_fixture.h"
@@ -7,6 +8,7 @@ namespace {
 using events::PassTrack;
 
 using SeasonPassJourney = support::GameFixture;
+using SeasonPassFedByWins = app::LevelFixture;
 
 constexpr double kMonth = 30 * 24 * 3600;
 
@@ -52,6 +54,23 @@ TEST_F(SeasonPassJourney, AnEndedSeasonPaysEverythingOnceHoweverOftenThePlayerQu
 
   Relaunch();
   EXPECT_FALSE(CanPress("SeasonEndClaim"));
+}
+
+TEST_F(SeasonPassFedByWins, TheWinThatReachesLevel20CountsAndPaysTheFirstTier) {
+  StartAtHome(19, {{"HaveRemoveAds", 1}, {"FirstShowPiggyBank", 1}});
+  ASSERT_FALSE(CanPress("SeasonPass"));
+  PlayFromHome(/*wins=*/true);
+  ASSERT_TRUE(CanPress("SeasonPass"));
+
+  Tap("SeasonPass");
+  Tap("PassTutorialClose");
+  EXPECT_TRUE(Shows("0/2")) << "tier 1 is reached";
+  const int coins = Stored("Coin");
+  Tap("PassClaimFree1");
+  EXPECT_EQ(Stored("Coin"), coins + events::PassReward(PassTrack::Free, 0).reward.coins);
+  EXPECT_FALSE(CanPress("PassClaimFree1"));
+  Tap("PassGolden1");
+  EXPECT_TRUE(CanPress("GoldenTicketBuy")) << "a locked golden reward offers the ticket";
 }
 
 }  // namespace

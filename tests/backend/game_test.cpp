@@ -38,6 +38,11 @@ TEST_P(GameTest, LogsInAndReportsAPurchase) {
   if (IsWorker()) {
     EXPECT_EQ(login.headers.at("User-Agent"), "QentzEngine-Qentz; Version: 1.0");
   }
+  // The worker-thread transport warns once that no check of its own was set up.
+  const std::string log = LogText();
+  const std::size_t warning = log.find("you have not set up a HttpWebRequest certificate");
+  EXPECT_EQ(warning != std::string::npos, IsWorker());
+  EXPECT_EQ(log.find("you have not set up", warning + 1), std::string::npos);
 
   const std::vector<SeenRequest> events = server_->Seen(kEventPath);
   ASSERT_EQ(events.size(), 1u);

@@ -67,6 +67,8 @@ TEST_P(TelemetryTest, NothingIsSentUnaskedOrAgainstTheSettings) {
     Settings().DisableDeviceInfo = disableDeviceInfo;
     Settings().DisableFocusTimeCollection = disableFocusTime;
     EXPECT_THAT(LogIn().errors, IsEmpty());
+    // The answer turns the collection off for good, also where the settings had it on.
+    EXPECT_TRUE(Settings().DisableFocusTimeCollection);
     appEvents_.focusChanged.Emit(false);
     client_->Update(10);
     appEvents_.quitting.Emit();

@@ -175,6 +175,15 @@ TEST_P(TransportTest, CertificateAndHostNameAreAlwaysVerified) {
   }
 }
 
+using ChosenTransportTest = ClientFixture;
+INSTANTIATE_TEST_SUITE_P(, ChosenTransportTest, testing::Values(WebRequestType::CustomHttp));
+
+TEST_P(ChosenTransportTest, OnlyTheWorkerThreadTransportIsChosenByItsNumber) {
+  LogIn();
+  // Only the worker-thread transport names itself to the server.
+  EXPECT_FALSE(server_->Seen(kLoginPath).at(0).headers.contains("User-Agent"));
+}
+
 using WorkerTransportTest = ClientFixture;
 INSTANTIATE_TEST_SUITE_P(, WorkerTransportTest, testing::Values(WebRequestType::HttpWebRequest));
 

@@ -141,6 +141,25 @@ TEST_F(Cups, ACupThatIsAboutToLeaveIsNotQueuedAgainByABooster) {
   EXPECT_EQ(audio.CountOf("sfx_CupMove"), 1);
 }
 
+TEST_F(Cups, CharactersCountedOneByOneArriveAsTheirWalksEnd) {
+  Build({"0"});
+  HoleExit& cup = *board->ListVerticalHoleExit[0]->Front();
+  cup.humanOnHole = 16;
+  std::vector<int> costs{4, 1, 1, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 9};
+  cup.UpdateHumanGoHoleExit(effects, costs, 0.1f);
+  // The first two after one cell and the jump.
+  Wait(0.65f);
+  EXPECT_EQ(TextOf(cup.GetNode()), "16");
+  Wait(0.1f);
+  EXPECT_EQ(TextOf(cup.GetNode()), "14");
+  Wait(0.2f);
+  EXPECT_EQ(TextOf(cup.GetNode()), "9");
+  EXPECT_EQ(audio.CountOf("sfx_Ting"), 0);
+  Wait(0.6f);
+  EXPECT_EQ(audio.CountOf("sfx_PourWater"), 4);
+  EXPECT_EQ(audio.CountOf("sfx_Ting"), 1);
+}
+
 TEST_F(Cups, APourLineRunsToItsEndInHalfASecond) {
   LineWaterDrawer& drawer = effects.GetLineWaterDrawerFromPool();
   drawer.pointB = {0, -100};

@@ -49,6 +49,29 @@ TEST_F(PackagesSale, TheCountdownSurvivesARestartAndIgnoresSummerTime) {
   EXPECT_FALSE(sale->IsEventActive());
 }
 
+TEST_F(PackagesSale, ASaleAndItsCooldownAreUniversalDaysWhateverTheWallClockDoes) {
+  for (const Moment& each : kAwkwardMoments) {
+    for (const bool restarts : {false, true}) {
+      SCOPED_TRACE(std::string(each.what) + (restarts ? ", after a restart" : ""));
+      preferences.DeleteKey("PackagesSaleLastEndTime");
+      clock.Set(each.time);
+      Restart();
+      ASSERT_TRUE(AfterFails(5));
+      if (restarts) sale.reset();
+      Pass(days(2) - 1s);
+      if (restarts) Restart();
+      EXPECT_EQ(sale->GetCountdownTime(), "00:00:01");
+      Pass(1s);
+      EXPECT_FALSE(sale->IsEventActive());
+      Pass(days(5) - 1s);
+      EXPECT_FALSE(AfterFails(5));
+      Pass(1s);
+      EXPECT_TRUE(AfterFails(5));
+      sale->EndEvent();
+    }
+  }
+}
+
 TEST_F(PackagesSale, TheCooldownCountsFromTheScheduledEndOnlyIfTheGameWasClosed) {
   for (const bool wasClosed : {true, false}) {
     ASSERT_TRUE(AfterFails(5));

@@ -22,6 +22,10 @@ TEST_F(Profile, TheStreakCountsStartsOnConsecutiveUtcDays) {
     const char* stored;
   };
   const Start starts[] = {
+      {Utc(2027y / 3 / 27, 23h + 30min), 1, "2027-03-27"},  // The day that summer time begins.
+      {Utc(2027y / 3 / 28, 22h + 30min), 2, "2027-03-28"},  // The next day in local time.
+      {Utc(2027y / 3 / 31, 23h), 1, "2027-03-31"},
+      {Utc(2027y / 4 / 1), 2, "2027-04-01"},
       {Utc(2027y / 12 / 30, 12h), 1, "2027-12-30"},
       {Utc(2027y / 12 / 30, 23h + 30min), 1, "2027-12-30"},  // The next day in local time.
       {Utc(2027y / 12 / 31), 2, "2027-12-31"},

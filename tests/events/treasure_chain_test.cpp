@@ -50,6 +50,35 @@ TEST_F(TreasureChainTest, IsOfferedForFiveDaysOfTheWallClockAndRenewedAfterEight
   }
 }
 
+TEST_F(TreasureChainTest, CountsDaysOfTheWallClockOverTheMonthsAndYearsEnd) {
+  const struct {
+    const char* what;
+    engine::UtcTime start;
+  } cases[] = {
+      {"the month's end", Utc(2027y / 4 / 28, 20h)},
+      {"the year's end", Utc(2027y / 12 / 29, 22h + 30min)},
+  };
+  for (const auto& each : cases) {
+    for (const bool restarts : {false, true}) {
+      SCOPED_TRACE(std::string(each.what) + (restarts ? ", after a restart" : ""));
+      preferences.DeleteKey("TimeStartTreasure");
+      clock.Set(each.start);
+      Launch().TakeReward(0);
+      if (restarts) chain.reset();
+      Pass(5 * 24h - 1s);
+      if (restarts) Launch();
+      EXPECT_TRUE(chain->IsOffered());
+      EXPECT_EQ(chain->TextTime(), "00:00:01");
+      Pass(1s);
+      EXPECT_FALSE(chain->IsOffered());
+      Pass(3 * 24h - 1s);
+      EXPECT_EQ(chain->IndexTreasure(), 1);
+      Pass(1s);
+      EXPECT_EQ(chain->IndexTreasure(), 0);
+    }
+  }
+}
+
 TEST_F(TreasureChainTest, StartsAtLevel15AndShowsAt30) {
   wallet.SetCurrentlevel(14);
   Launch();

@@ -82,6 +82,42 @@ TEST_F(TreasureIslandTest, TheOpeningHourWipesARunOnceADay) {
   EXPECT_EQ(Launch(kWeekdays).CurrentStep(), 0);
 }
 
+TEST_F(TreasureIslandTest, TheDailyResetFallsAtEachLocalOpeningHour) {
+  using std::chrono::local_days;
+  const struct {
+    const char* what;
+    engine::LocalTime joined;
+    engine::Ticks later;
+    std::chrono::hours openHour;
+    bool isWiped;
+  } cases[] = {
+      {"later the same day", local_days(2027y / 3 / 9) + 10h + 5min, 13h, 10h, false},
+      {"the next opening", local_days(2027y / 3 / 9) + 10h + 5min, 24h, 10h, true},
+      {"the month's end", local_days(2027y / 3 / 31) + 23h, 1h + 30min, 0h, true},
+      {"the year's end", local_days(2027y / 12 / 31) + 23h + 59min, 1min, 0h, true},
+      {"the year's end, before the opening", local_days(2027y / 12 / 31) + 23h, 9h, 10h, false},
+      // The clocks go from 2:00 to 3:00: an hour of universal time is two of the wall clock.
+      {"summer time begins", local_days(2027y / 3 / 28) + 1h + 30min, 1h, 2h, true},
+      {"winter time begins", local_days(2027y / 10 / 31) + 1h + 30min, 2h, 3h, false},
+      {"a clock set back", local_days(2027y / 6 / 2) + 10h + 5min, -1h, 10h, false},
+  };
+  for (const auto& each : cases) {
+    for (const bool restarts : {false, true}) {
+      SCOPED_TRACE(std::string(each.what) + (restarts ? ", after a restart" : ""));
+      preferences.DeleteKey("EventLastReset");
+      clock.Set(clock.ToUtc(each.joined));
+      Launch({.openHour = each.openHour}).Join();
+      Win(2);
+      if (restarts) island.reset();
+      clock.Advance(each.later);
+      if (restarts) Launch({.openHour = each.openHour});
+      island->CheckAndResetDailyEventData();
+      EXPECT_EQ(island->CurrentStep(), each.isWiped ? 0 : 2);
+      EXPECT_EQ(island->IsJoiningEvent(), !each.isWiped);
+    }
+  }
+}
+
 TEST_F(TreasureIslandTest, TheFieldOnlyShrinksAndSharesThePot) {
   Launch();
   for (int run = 0; run < 40; ++run) {

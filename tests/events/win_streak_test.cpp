@@ -84,6 +84,30 @@ TEST(WinStreakTest, EveryTwoDaysAwayCostAMilestone) {
   }
 }
 
+TEST(WinStreakTest, TheTwoDaysAreUniversalHoursWhateverTheWallClockDoes) {
+  for (const Moment& each : kAwkwardMoments) {
+    for (const bool restarts : {false, true}) {
+      SCOPED_TRACE(std::string(each.what) + (restarts ? ", after a restart" : ""));
+      RuleWorld world;
+      world.clock.Set(each.time);
+      std::optional<WinStreakController> streak(std::in_place, world.context, kTower);
+      streak->Join();
+      for (int wins = 0; wins < 12; ++wins) streak->OnWinLevel();
+      if (restarts) streak.reset();
+      world.Pass(48h - 1s);
+      if (restarts) streak.emplace(world.context, kTower);
+      streak->CheckTimeout();
+      EXPECT_EQ(streak->CurrentMilestoneIndex(), 2);
+      EXPECT_EQ(streak->CountdownText(), "0h 0m 1s");
+      world.Pass(1s);
+      streak->CheckTimeout();
+      EXPECT_EQ(streak->CurrentMilestoneIndex(), 1);
+      EXPECT_EQ(streak->CurrentPoint(), 10);
+      EXPECT_EQ(streak->CountdownText(), "2d 0h 0m");
+    }
+  }
+}
+
 TEST(WinStreakTest, AMilestonePaysOnceAndTheDotShowsOnlyWhatCanBeClaimed) {
   Climb climb(10);
   EXPECT_FALSE(climb.streak->GiveReward(2));

@@ -7,6 +7,24 @@ namespace {
 
 using testing::ElementsAre;
 
+TEST(Slot, RefusesAnotherColourAndWhatDoesNotFit) {
+  struct Offer {
+    Slot slot;
+    int color;
+    int count;
+    bool accepted;
+  };
+  const Offer offers[] = {
+      {{2, 30}, 2, 3, false}, {{2, 30}, 4, 1, false}, {{2, 30}, 2, 2, true},
+      {{5, 0}, 4, 32, true},  {{5, 0}, 4, 33, false},
+  };
+  for (auto [slot, color, count, accepted] : offers) {
+    const Slot before = slot;
+    EXPECT_EQ(slot.AddHumans(color, count), accepted) << color << " x " << count;
+    EXPECT_EQ(slot, accepted ? (Slot{color, before.count + count}) : before);
+  }
+}
+
 TEST(ExitArea, FillsTheFullestFrontCupFirst) {
   ExitArea area{{{{{1, 3}}}, {{{2}}}, {{{1, 10}}}}};
   EXPECT_TRUE(area.HoleExitSimulate(7, 1));

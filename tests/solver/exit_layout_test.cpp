@@ -130,6 +130,26 @@ TEST_F(ExitLayoutTest, GeneratorsTogetherMakeAHardLevelThatTheSolutionWins) {
   EXPECT_TRUE(map.IsWin() && map.exits.AreColumnsEmpty());
 }
 
+TEST(Generators, RepeatExactlyFromTheirSeed) {
+  support::LogCapture log;
+  const auto generate = [] {
+    engine::Random random(5);
+    CountingStopwatch stopwatch(50);
+    Validate validate(stopwatch);
+    ExitLayoutSearch search(random);
+    LevelDataJson data = EmptyLargeLevel();
+    EXPECT_TRUE(AutoFillGroupHuman(data, ColorsUsed(data), 3, validate, random));
+    const LayoutOutcome outcome =
+        search.CreateHoleExitFromAmountGroupHuman(data, validate.WinPath(), ColorsUsed(data), 1);
+    EXPECT_FALSE(outcome.results.empty());
+    if (!outcome.results.empty()) AutoPickColorHoleExit(data, outcome.results.front());
+    AutoPickBomb(data, validate.WinPath());
+    return data;
+  };
+  const LevelDataJson first = generate();
+  EXPECT_EQ(generate(), first);
+}
+
 TEST_F(ExitLayoutTest, RetriesKeepTheLastResults) {
   LevelDataJson data = DrawnLevel({"AA0011BB", "AA0011BB"});
   ASSERT_TRUE(validate_.CheckCells(data));

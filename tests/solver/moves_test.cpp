@@ -169,6 +169,27 @@ TEST(Simulate, TunnelWaitsForAGroupOnItsExit) {
   EXPECT_THAT(Play(data).Taps({0, 0, 0}), ElementsAre(4, 4, kRefused));
 }
 
+TEST(Simulate, TunnelLocksItsExitOnlyWhileItHoldsGroups) {
+  LevelDataJson data = DrawnLevel({"AA.0", "AA.#"});
+  data.listTunnels = {{4, 0, static_cast<int>(level::Direction::Up), {}}};
+  EXPECT_THAT(Play(data).Taps({0}), ElementsAre(4)) << "an empty tunnel's exit is free ground";
+  data.listTunnels[0].listColorIdGroupMan = {1};
+  EXPECT_THAT(Play(data).Taps({0}), ElementsAre(kRefused));
+}
+
+TEST(Simulate, ReplacesWhatARecordNotedOfAnEarlierPlay) {
+  LevelDataJson data = DrawnLevel({"AA##", "AA.."});
+  data.listTunnels = {{6, 0, kLeft, {0, 0}}};
+  Play play(data);
+  const MapData before = play.map;
+  StepData step = PlanMove(play.map, 0);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(Simulate(play.map, step, {}, Rules::OnlyCells));
+    UndoValue(play.map, step, Rules::OnlyCells);
+    EXPECT_TRUE(play.map == before);
+  }
+}
+
 /// A board with every special kind, counts that cut groups, and cups that match its people.
 Play RandomPlay(engine::Random& random, Rules rules) {
   LevelDataJson data =
@@ -239,6 +260,21 @@ TEST(UndoValue, GivesBackExactlyTheBoardBeforeAnyMove) {
     }
   }
   EXPECT_THAT(seen, SizeIs(9)) << "the boards must exercise every rule";
+}
+
+TEST(ValidPath, CountedFloodTakesWhatAFullOneTakes) {
+  for (int seed = 0; seed < 100; ++seed) {
+    engine::Random random(seed);
+    Play play = RandomPlay(random, Rules::OnlyCells);
+    for (int turn = 0; turn < 25; ++turn) {
+      const MapData::Takeable takeable = play.map.CountTakeable();
+      for (int hole = 0; hole < play.map.HoleCount(); ++hole) {
+        ASSERT_EQ(play.map.ValidPath(hole, takeable), play.map.ValidPath(hole))
+            << "seed " << seed << ", turn " << turn << ", hole " << hole;
+      }
+      play.Tap(random.Range(0, play.map.HoleCount()));
+    }
+  }
 }
 
 TEST(Validate, EverySolutionReplaysToAWin) {

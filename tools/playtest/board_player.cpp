@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 
 #include "board/game_controller.h"
+#include "editor/board_view.h"
+#include "editor/editor_app.h"
+#include "editor/editor_scene.h"
 #include "playtest/driver.h"
 #include "playtest/screen_reader.h"
 
@@ -36,10 +39,17 @@ void TapHole(Driver& driver, int fileIndex) {
   driver.Click(driver.PixelOf(*point));
 }
 
-void TapCell(Driver& driver, int x, int y) {
-  const auto point = RequireBoard(driver).PointOfCell(x, y);
+void TapCell(Driver& driver, int x, int y, engine::PointerButton button) {
+  std::optional<engine::Vec2> point;
+  if (board::GameController* board = BoardOf(driver)) {
+    point = board->PointOfCell(x, y);
+  } else if (auto* tool = dynamic_cast<editor::EditorApp*>(&driver.GetProgram())) {
+    point = tool->Scene().Board().PointOfCell({x, y});
+  } else {
+    throw Error("no level is being played or edited");
+  }
   if (!point) throw Error(fmt::format("there is no cell ({}, {})", x, y));
-  driver.Click(driver.PixelOf(*point));
+  driver.Click(driver.PixelOf(*point), button);
 }
 
 }  // namespace playtest

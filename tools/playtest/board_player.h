@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/device/input_event.h"
+
 namespace board {
 class GameController;
 }
@@ -18,6 +20,8 @@ void Settle(Driver& driver);
 
 /// Both throw `Error` when there is no such hole or cell. Holes count in file order, from 0.
 void TapHole(Driver& driver, int fileIndex);
-void TapCell(Driver& driver, int x, int y);
+/// In the level tool, also on the board being edited.
+void TapCell(Driver& driver, int x, int y,
+             engine::PointerButton button = engine::PointerButton::Primary);
 
 }  // namespace playtest

@@ -156,8 +156,10 @@ void PressHole(Driver& driver, Arguments& arguments, Json& /*answer*/) {
 void PressCell(Driver& driver, Arguments& arguments, Json& /*answer*/) {
   const int x = arguments.Integer("X");
   const int y = arguments.Integer("Y");
-  arguments.End();
-  TapCell(driver, x, y);
+  const bool isRight = !arguments.IsEmpty();
+  if (isRight && arguments.Rest("right") != "right") throw Error("only \"right\" may follow X Y");
+  TapCell(driver, x, y,
+          isRight ? engine::PointerButton::Secondary : engine::PointerButton::Primary);
 }
 
 struct Command {
@@ -182,7 +184,8 @@ constexpr Command kCommands[] = {
     {"board", "", "gives the state of the level, or null", Board},
     {"settle", "", "runs frames until the board has come to rest", SettleBoard},
     {"tap-hole", "I", "presses the I-th hole of the file, from 0", PressHole},
-    {"tap-cell", "X Y", "presses a cell; (0, 0) is the lower left", PressCell},
+    {"tap-cell", "X Y [right]",
+     "presses a cell, also of the level tool's board; (0, 0) is the lower left", PressCell},
 };
 
 }  // namespace

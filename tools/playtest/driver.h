@@ -42,6 +42,8 @@ struct Options {
   std::optional<engine::Vec2> windowSize;
   /// The plain JSON text of a level that is served for whichever level is loaded.
   std::optional<std::string> levelJson;
+  /// The level tool's project folder.
+  std::string project = ".";
 };
 
 /// Runs a real program without a window, at a fixed 1/60 s a frame, as fast as it goes. Every press

@@ -9,6 +9,7 @@
 #include "player/stored_dates.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/editor_program.h"
 #include "playtest/game_program.h"
 
 namespace {
@@ -69,10 +70,27 @@ int main(int argc, char** argv) {
   cli.add_option_function<std::string>(
       "--level-file", [&](const std::string& path) { options.levelJson = ReadLevel(path); },
       "A plain level, served for whichever level is loaded");
+  bool isEditor = false;
+  bool isVerbose = false;
   cli.add_flag_callback(
-      "--verbose", [] { engine::SetLogEnabled(true); },
+      "--editor",
+      [&] {
+        launcher = playtest::EditorLauncher();
+        isEditor = true;
+      },
+      "Play the level tool, in its landscape window, in place of the game");
+  cli.add_option("--project", options.project, "The level tool's project folder")
+      ->capture_default_str();
+  cli.add_flag_callback(
+      "--verbose",
+      [&isVerbose] {
+        isVerbose = true;
+        engine::SetLogEnabled(true);
+      },
       "Write the debug log to the standard error stream");
   CLI11_PARSE(cli, argc, argv);
+  // The tool answers in its log, which the window shows.
+  if (isEditor) engine::SetLogEcho(isVerbose);
 
   try {
     playtest::Driver driver(launcher, options);

@@ -17,4 +17,11 @@ void FX_BloodVizezControl::SetColor(engine::Color color1, engine::Color color2) 
   }
 }
 
+void FX_BloodVizezControl::PlayPS(float timeDelay) {
+  Delay(timeDelay, [this] {
+    GetNode().SetActive(true);
+    for (Particles* particles : listPS_) particles->Play();
+  });
+}
+
 }  // namespace board

@@ -14,6 +14,8 @@ class FX_BloodVizezControl final : public engine::Component {
   void SetColor(engine::Color color) { SetColor(color, color); }
   /// Each particle takes one of the two, or the blend halfway.
   void SetColor(engine::Color color1, engine::Color color2);
+  /// Splashes again after the delay.
+  void PlayPS(float timeDelay);
 
  private:
   std::array<engine::Particles*, 3> listPS_;

@@ -1,5 +1,7 @@
 #include "board/exits/hole_exit.h"
 
+#include <algorithm>
+
 #include "board/effects/effect_pools.h"
 #include "board/effects/particle_looks.h"
 #include "board/exits/cup_vizez.h"
@@ -71,6 +73,36 @@ void HoleExit::UpdateHumanGoHoleExitFromQueue(EffectPools& effects,
   StartPouring(effects, static_cast<int>(cups.size()), kUntimedDelay);
 }
 
+void HoleExit::UpdateHumanGoHoleExit(EffectPools& effects, std::span<const int> listCostHuman,
+                                     float secondsPerCell) {
+  std::vector<int> costs(listCostHuman.begin(), listCostHuman.end());
+  std::ranges::stable_sort(costs);
+  Start(ArriveOneByOne(effects, std::move(costs), secondsPerCell));
+}
+
+engine::Routine HoleExit::ArriveOneByOne(EffectPools& effects, std::vector<int> costs,
+                                         float secondsPerCell) {
+  constexpr float kQuickRise = 0.05f;
+  constexpr int kTokensPerSplash = 4;
+  // Timed from the start, so that the frames do not add up.
+  float elapsed = 0;
+  for (std::size_t i = 0; i < costs.size();) {
+    const float arrival = secondsPerCell * static_cast<float>(costs[i]) + TimeHumanJump;
+    if (elapsed < arrival) {
+      co_await engine::NextFrame();
+      elapsed += GetStage().GetScheduler().FrameSeconds();
+      continue;
+    }
+    SpawnTokens(effects, 1, 0);
+    if (i % kTokensPerSplash == 0) effects.sound.PlaySingle(ui::AudioClipPreset::sfx_PourWater);
+    ++arrived_;
+    SetWater(kQuickRise);
+    if (counted_ < arrived_) textAmountLeftHuman_.SetNumber(kHumansPerCup - ++counted_);
+    if (counted_ == kHumansPerCup) Flourish(effects);
+    ++i;
+  }
+}
+
 void HoleExit::SpawnTokens(EffectPools& effects, int amount, float timePerCup) {
   for (int i = 0; i < amount; ++i) {
     const Vec2 target = PickPourPoint();
@@ -89,7 +121,7 @@ void HoleExit::StartPouring(EffectPools& effects, int amount, float delay) {
   effects.sound.PlaySingle(ui::AudioClipPreset::sfx_PourWater);
   Delay(delay, [this, &effects, amount] {
     arrived_ += amount;
-    SetWater();
+    SetWater(TimeRotNuocHoleExit);
     PlayWaterEffects(amount);
     // One count serves all batches, so that two that overlap never contradict each other.
     if (!counting_.IsRunning()) counting_ = Start(CountDown(effects));
@@ -104,11 +136,11 @@ engine::Routine HoleExit::CountDown(EffectPools& effects) {
   if (counted_ == kHumansPerCup) Flourish(effects);
 }
 
-void HoleExit::SetWater() {
+void HoleExit::SetWater(float seconds) {
   const float share = static_cast<float>(humanOnHole - 1) / (kHumansPerCup - 1);
   const auto rise = [this, from = water_.fillAmount, to = engine::Lerp(kFirstFill, 1, share)](
                         float t) { water_.fillAmount = engine::Lerp(from, to, t); };
-  Restart(rising_, engine::Tween(TimeRotNuocHoleExit, engine::kDefaultEase, rise));
+  Restart(rising_, engine::Tween(seconds, engine::kDefaultEase, rise));
 }
 
 void HoleExit::PlayWaterEffects(int amount) {

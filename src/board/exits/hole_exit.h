@@ -25,6 +25,9 @@ class HoleExit final : public engine::Component {
   void UpdateHumanGoHoleExit(EffectPools& effects, int amountHuman);
   /// or as the tokens of a queue place.
   void UpdateHumanGoHoleExitFromQueue(EffectPools& effects, std::span<CupVizez* const> cups);
+  /// Or one by one, each as its walk of that many cells and its jump end; the count follows each.
+  void UpdateHumanGoHoleExit(EffectPools& effects, std::span<const int> listCostHuman,
+                             float secondsPerCell);
 
   const int ColorIdHole;
   /// Counted when they are assigned, not when they arrive.
@@ -37,7 +40,9 @@ class HoleExit final : public engine::Component {
   engine::Vec2 PickPourPoint() const;
   void StartPouring(EffectPools& effects, int amount, float delay);
   engine::Routine CountDown(EffectPools& effects);
-  void SetWater();
+  engine::Routine ArriveOneByOne(EffectPools& effects, std::vector<int> costs,
+                                 float secondsPerCell);
+  void SetWater(float seconds);
   void PlayWaterEffects(int amount);
   void Flourish(EffectPools& effects);
 

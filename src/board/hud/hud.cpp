@@ -54,12 +54,15 @@ Hud::Hud(Node& node, const Dependencies& outside, GameController& controller)
       boosters_(area_.Spawn<BoosterBar>(outside)),
       focus_(area_.Spawn<ui::FocusOverlay>()) {
   banner_.node.Anchor(anchor::kTop);
-  for (std::size_t i = 0; i < marks_.size(); ++i) {
+  for (std::size_t i = 0; i < 2; ++i) {
     const float side = i == 0 ? -1 : 1;
     marks_[i] = &ui::AddIcon(banner_.node, "icon/skull", {side * kBannerSize.x / 2, 6}, 92)
                      .GetNode()
                      .Rotate(side * -12);
   }
+  marks_[2] = &ui::AddIcon(banner_.node, "icon/skull", {kBannerSize.x / 2 - 8, 30}, 72)
+                   .GetNode()
+                   .Rotate(-16);
 
   buttonResetLevel_.isSilent = true;
   buttonResetLevel_.OnClick([&controller] { controller.OnButtonResetLevel(); });
@@ -75,7 +78,9 @@ void Hud::SetUpUIDifficultLevel(int level, int difficult) {
   banner_.ground.SetPicture(ui::Toned("theme/button", look.tone));
   banner_.text.SetText(fmt::format("Level {}", level));
   banner_.text.SetOutlineColor(ui::ShadesOf(look.tone).dark);
-  for (int i = 0; i < std::ssize(marks_); ++i) marks_[i]->SetActive(i < look.marks);
+  marks_[0]->SetActive(look.marks == 2);
+  marks_[1]->SetActive(look.marks == 2);
+  marks_[2]->SetActive(look.marks == 1);
   buttonResetLevel_.SetTone(look.tone);
   buttonSettingGameplay_.SetTone(look.tone);
   boosters_.SetUIButtonsBooster(level, look);

@@ -32,7 +32,8 @@ class Hud final : public engine::Component {
 
   engine::Node& area_;
   ui::Plate banner_;
-  std::array<engine::Node*, 2> marks_{};
+  /// Two at the sides for the hardest levels, one on top for the hard ones.
+  std::array<engine::Node*, 3> marks_{};
   ui::ThemeButton& buttonResetLevel_;
   ui::ThemeButton& buttonSettingGameplay_;
   BoosterBar& boosters_;

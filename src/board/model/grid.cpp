@@ -40,6 +40,7 @@ Grid::Grid(int sizeX, int sizeY, float ratioMap)
   for (int y = 0; y < sizeY; ++y) {
     for (int x = 0; x < sizeX; ++x) cells_.push_back({.index = {x, y}});
   }
+  searchQueue_.reserve(cells_.size());
   const Vec2 step = kCellSize / UnitsPerWorldUnit();
   engine::Log("distance : {} ---  distance2 : {}", step.x, step.y);
 }

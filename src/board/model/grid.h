@@ -58,6 +58,8 @@ class Grid {
   int SizeX() const { return sizeX_; }
   int SizeY() const { return sizeY_; }
   std::span<Cell> Cells() { return cells_; }
+  /// Room for a search to queue every cell, made with the grid so that a tap allocates none.
+  std::vector<const Cell*>& SearchQueue() { return searchQueue_; }
   /// Null off the grid.
   Cell* At(GridPoint index) { return Contains(index) ? &cells_[IndexOf(index)] : nullptr; }
   const Cell* At(GridPoint index) const {
@@ -93,6 +95,7 @@ class Grid {
   int sizeY_;
   float ratioMap_;
   std::vector<Cell> cells_;
+  std::vector<const Cell*> searchQueue_;
 };
 
 }  // namespace board

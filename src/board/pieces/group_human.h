@@ -43,6 +43,8 @@ class GroupHuman final : public engine::Component {
   bool isCanMove = false;
   /// The Flying Blender is on its way to it, so no hole may take it.
   bool isReserved = false;
+  /// The summed distance of its cells from the hole that searched last.
+  int CostToHole = kUnreached;
 
  private:
   bool isHidden_;

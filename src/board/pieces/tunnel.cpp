@@ -26,10 +26,10 @@ struct TunnelLook {
 
 /// By `level::Direction`.
 constexpr std::array<TunnelLook, 4> kLooks{{
-    {"board/tunnel_up", {0, 20}, {0, -24}, {0, 58}, 90},
-    {"board/tunnel_down", {0, -18}, {0, 28}, {0, -56}, -90},
-    {"board/tunnel_left", {-20, 3}, {31, 3}, {-62, 3}, 180},
-    {"board/tunnel_right", {20, 3}, {-31, 3}, {62, 3}, 0},
+    {"board/tunnel_up", {0, 20}, {0, -24}, {0, 64}, 90},
+    {"board/tunnel_down", {0, -18}, {0, 28}, {0, -62}, -90},
+    {"board/tunnel_left", {-20, 3}, {31, 3}, {-68, 3}, 180},
+    {"board/tunnel_right", {20, 3}, {-31, 3}, {68, 3}, 0},
 }};
 
 }  // namespace

@@ -30,6 +30,16 @@ int HumansOfColor(const Groups& groups, int colorId) {
   return static_cast<int>(count) * level::kHumansPerGroup;
 }
 
+/// Whole groups of the colour, until they cover what a cover or a layer still takes.
+int HumansToCover(const Groups& groups, int colorId, int limit) {
+  int humans = 0;
+  for (const GroupHuman* group : groups) {
+    if (humans >= limit) break;
+    if (group->ColorIdGroup == colorId) humans += level::kHumansPerGroup;
+  }
+  return humans;
+}
+
 GridPoint NearestEdge(const Grid& grid, const Hole& hole, GridPoint from) {
   return hole.anchor + *std::ranges::min_element(level::boxObjectEdge4x4, {}, [&](GridPoint edge) {
            return engine::Distance(grid.PositionOf(hole.anchor + edge), grid.PositionOf(from));
@@ -49,8 +59,9 @@ void Blenders::OnUsingBoosterGetHumanAroundHole(Hole& hole) {
 
   LevelData& level = setting_.level;
   setting_.routines.Start(PlayRainbowBlender(level.GridNode(), hole.view.GetNode().position));
-  hole.ForceMinusCountLayerHole(HumansOfColor(groups, hole.UpColorId));
-  sweeps_.StartMinusClosedHole(hole, HumansOfColor(groups, hole.ColorIdHole), kClosedCountSeconds);
+  hole.ForceMinusCountLayerHole(HumansToCover(groups, hole.UpColorId, hole.CountUpColor));
+  sweeps_.StartMinusClosedHole(hole, HumansToCover(groups, hole.ColorIdHole, hole.ClosedHole),
+                               kClosedCountSeconds);
   sweeps_.CheckMinusIce(CountHumans(groups), kMeltSeconds);
   Swallow(hole, groups);
   level.CheckListTunnel();

@@ -31,8 +31,8 @@ void CalculateCellCost(Grid& grid, const Hole& hole) {
     cell.LinkCell = nullptr;
   }
 
-  std::vector<const Cell*> queue;
-  queue.reserve(grid.Cells().size());
+  std::vector<const Cell*>& queue = grid.SearchQueue();
+  queue.clear();
   for (const GridPoint offset : level::boxObjectEdge4x4) {
     Cell* border = grid.At(hole.anchor + offset);
     border->cellCost = 0;
@@ -53,21 +53,23 @@ void CalculateCellCost(Grid& grid, const Hole& hole) {
 }
 
 Groups GetListGroupHumanCanMove(const Grid& grid, Hole& hole) {
-  const auto rank = [&grid](const GroupHuman* group) {
-    return std::pair(CostToHole(grid, *group), group->indexInListGroupHuman);
-  };
-  Groups groups;
-  for (GroupHuman* group : hole.Candidates()) {
-    if (!group->isCanMove && !group->isReserved && CostToHole(grid, *group) < kUnreached) {
-      groups.push_back(group);
-    }
+  Groups& candidates = hole.Candidates();
+  for (GroupHuman* group : candidates) {
+    if (!group->isCanMove) group->CostToHole = CostToHole(grid, *group);
   }
-  std::ranges::stable_sort(groups, {}, rank);
+  // In place, since a tap allocates as little as it can. Ties go by the level's list of groups.
+  std::ranges::sort(candidates, {}, [](const GroupHuman* group) {
+    return std::pair(group->CostToHole, group->indexInListGroupHuman);
+  });
 
   int limit = kMaxGroupsPerMove;
   if (hole.ClosedHole > 0) limit = std::min(limit, GroupsToCover(hole.ClosedHole));
   if (hole.IsLayered()) limit = std::min(limit, GroupsToCover(hole.CountUpColor));
-  if (std::ssize(groups) > limit) groups.resize(limit);
+  Groups groups;
+  for (GroupHuman* group : candidates) {
+    if (std::ssize(groups) == limit || group->CostToHole >= kUnreached) break;
+    if (!group->isCanMove && !group->isReserved) groups.push_back(group);
+  }
   return groups;
 }
 

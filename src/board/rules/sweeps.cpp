@@ -23,6 +23,7 @@ using engine::Routine;
 using engine::Seconds;
 
 constexpr float kSecondsPerFreedCell = 0.03f;
+constexpr float kPauseBeforeFreedCells = 0.2f;
 
 /// The first and the last character of a move arrive `time` apart.
 float StepSeconds(int amount, float time) { return time / static_cast<float>(amount - 1); }
@@ -88,6 +89,7 @@ Routine Sweeps::Vanish(Hole& hole) {
   }
   co_await hole.view.HopAway();
   setting_.effects.sound.PlaySingle(ui::AudioClipPreset::sfx_HoleDisappear);
+  co_await Seconds(kPauseBeforeFreedCells);
 
   for (std::size_t i = 0; i < tiles.size(); ++i) {
     Cell& cell = *level.grid.At(hole.anchor + level::boxObject4x4[i]);

@@ -9,6 +9,9 @@ namespace board {
 /// The board's timed actions, and the cursor behind which each move's pours are scheduled.
 class Timeline {
  public:
+  /// With room for the departures and pours of a large move, which a tap then need not allocate.
+  Timeline() { listActions_.reserve(kRoomForActions); }
+
   /// The action runs in the next step at the earliest.
   void AddActionGame(float timeDelay, engine::Action action);
   /// Actions that come due together run from the newest to the oldest.
@@ -20,6 +23,9 @@ class Timeline {
   float TimeDelay = 0;
 
  private:
+  // The 32 characters of a move, and the pours of its cups.
+  static constexpr std::size_t kRoomForActions = 48;
+
   struct QueueAction {
     float timeDelay;
     engine::Action action;

@@ -100,7 +100,7 @@ void ItemBlockPass::AddChest(ui::Context& context, int row) {
 }
 
 void ItemBlockPass::AddReward(const player::Reward& reward) {
-  const ui::RewardItem item = EventItemsOf(reward).at(0);
+  const ui::RewardItem item = ui::ItemsOf(reward, ui::AmountForm::Event).at(0);
   Node& face = btnItem_.Face().AddChild().At(0, 12);
   ui::AddIcon(face, item.picture, {-80, 2}, 136);
   ui::AddText(face, item.amount, ui::NumberStyle(72), {76, 0}, {164, 100});

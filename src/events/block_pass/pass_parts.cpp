@@ -58,7 +58,7 @@ ItemInfoChestBlockPass::ItemInfoChestBlockPass(Node& node)
 
 void ItemInfoChestBlockPass::Show(const Node& chest, const player::Reward& contents) {
   Node& tip = bubble_.GetNode();
-  bubble_.Show(tip.PositionOf(chest) + Vec2{0, 130}, EventItemsOf(contents));
+  bubble_.Show(tip.PositionOf(chest) + Vec2{0, 130}, ui::ItemsOf(contents, ui::AmountForm::Event));
   GetNode().SetActive(true);
   StopAll();
   Start(engine::ScaleTo(tip.Scale(0.5f), 1, 0.2f, engine::Ease::OutBack));

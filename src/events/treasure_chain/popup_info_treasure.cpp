@@ -13,7 +13,7 @@ constexpr float TimeHide = 3;
 
 /// The chain lists the Flying Blender before the Rainbow Blender.
 std::vector<ui::RewardItem> RowsOf(const player::Reward& reward) {
-  std::vector<ui::RewardItem> rows = EventItemsOf(reward);
+  std::vector<ui::RewardItem> rows = ui::ItemsOf(reward, ui::AmountForm::Event);
   const auto rowOf = [&rows](player::Booster booster) {
     return std::ranges::find(rows, ui::BoosterPicture(booster), &ui::RewardItem::picture);
   };

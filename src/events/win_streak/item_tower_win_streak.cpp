@@ -59,7 +59,7 @@ void ItemTowerWinStreak::BuildWindow(ui::Context& context) {
         std::min<std::size_t>(idItemMilestone_ / kFloorsPerChest, std::size(kChests) - 1);
     ui::AddIcon(*reward_, kChests[chest], {0, -14}, 236);
   } else {
-    const std::vector<ui::RewardItem> items = EventItemsOf(milestone.reward);
+    const std::vector<ui::RewardItem> items = ui::ItemsOf(milestone.reward, ui::AmountForm::Event);
     reward_->Spawn<ui::RewardRow>(Vec2{0, 12}, Vec2{240, 200}).Show(std::span(items).first(1));
   }
 

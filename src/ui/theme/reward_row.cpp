@@ -11,6 +11,9 @@ constexpr int kCoinHeaps = 6;
 constexpr int kMinutesPerHour = 60;
 // From one item's centre to the next, in item widths.
 constexpr float kPitch = 1.08f;
+// Where the events' heap of coins grows.
+constexpr int kSmallCoins = 200;
+constexpr int kManyCoins = 800;
 
 }  // namespace
 
@@ -31,16 +34,27 @@ std::string FreePlayText(int minutes) {
   return fmt::format("{:g}h", static_cast<double>(minutes) / kMinutesPerHour);
 }
 
-std::vector<RewardItem> ItemsOf(const player::Reward& reward) {
+std::vector<RewardItem> ItemsOf(const player::Reward& reward, AmountForm form) {
+  const bool isEvent = form == AmountForm::Event;
   std::vector<RewardItem> items;
-  if (reward.coins > 0) items.push_back({CoinHeapPicture(0), std::to_string(reward.coins)});
+  if (reward.coins > 0) {
+    const int heap = !isEvent                     ? 0
+                     : reward.coins < kSmallCoins ? 0
+                     : reward.coins < kManyCoins  ? 1
+                                                  : 2;
+    items.push_back({CoinHeapPicture(heap), std::to_string(reward.coins)});
+  }
   for (const player::Booster booster : player::kBoosters) {
     const int count = reward.CountOf(booster);
-    if (count > 0)
-      items.push_back({std::string(BoosterPicture(booster)), fmt::format("x{}", count)});
+    if (count > 0) {
+      items.push_back(
+          {std::string(BoosterPicture(booster)), fmt::format("{}{}", isEvent ? 'X' : 'x', count)});
+    }
   }
   if (reward.freePlayMinutes > 0) {
-    items.push_back({std::string(kFreePlayPicture), FreePlayText(reward.freePlayMinutes)});
+    items.push_back({std::string(kFreePlayPicture), isEvent
+                                                        ? fmt::format("{}M", reward.freePlayMinutes)
+                                                        : FreePlayText(reward.freePlayMinutes)});
   }
   return items;
 }

@@ -26,8 +26,12 @@ struct RewardItem {
   bool operator==(const RewardItem&) const = default;
 };
 
+/// How the amounts of a reward read: the shop's x2 and 1.5h, or the events' X2 and 90M, whose
+/// heap of coins grows with their number.
+enum class AmountForm { Shop, Event };
+
 /// What a reward holds: its coins, its boosters in their order, its unlimited play.
-std::vector<RewardItem> ItemsOf(const player::Reward& reward);
+std::vector<RewardItem> ItemsOf(const player::Reward& reward, AmountForm form = AmountForm::Shop);
 
 /// Pictures side by side, each with its amount across its foot. They shrink together to fit the
 /// row.

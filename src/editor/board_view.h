@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "editor/create_level.h"
+#include "engine/core/geometry.h"
+#include "engine/scene/component.h"
+
+namespace board {
+class LevelData;
+}
+
+namespace editor {
+
+/// The edited level in the game's own art: its cups, queue row and grid, drawn anew whenever the
+/// level changes. It lays itself out in its node's rectangle.
+class BoardView final : public engine::Component {
+ public:
+  BoardView(engine::Node& node, const CreateLevel& tool);
+
+  /// Draws the level again if it has changed since it was last drawn.
+  void Refresh();
+
+  /// The cell and the cup under a point of the canvas.
+  PointerTarget TargetAt(engine::Vec2 canvasPoint) const;
+  /// The middle of a cell or a cup on the canvas; nothing when it is not shown.
+  std::optional<engine::Vec2> PointOfCell(GridPoint cell) const;
+  std::optional<engine::Vec2> PointOfCup(CupPlace cup) const;
+
+ private:
+  void Rebuild();
+  void AddPendingLock(engine::Node& parent, const board::LevelData& shown);
+
+  const CreateLevel& tool_;
+  int revision_ = -1;
+  engine::Node* drawn_ = nullptr;
+  board::LevelData* level_ = nullptr;
+  engine::Node& hint_;
+};
+
+}  // namespace editor

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+
+#include "board/host.h"
+#include "engine/device/preferences.h"
+#include "engine/scene/node.h"
+#include "level/level_json.h"
+#include "player/game_resource_data.h"
+#include "player/lives_account.h"
+#include "ui/context.h"
+
+namespace board {
+class GameController;
+}
+
+namespace engine {
+class Text;
+class WallClock;
+}  // namespace engine
+
+namespace ui {
+class ThemeButton;
+}
+
+namespace editor {
+
+/// The win or lose panel of a try-play.
+struct TryPlayPanel {
+  engine::Node& panel;
+  engine::Text& title;
+  engine::Text& text;
+  ui::ThemeButton& again;
+  ui::ThemeButton& edit;
+};
+
+/// Plays a copy of the edited level on the game's own board, by the game's rules, over a save of
+/// its own that lives in memory: no player's progress, coins or boosters are touched. It ends in
+/// the tool's win or lose panel. Its node starts switched off, and is on while it plays.
+class TryPlay final : public engine::Component, private board::Host {
+ public:
+  TryPlay(engine::Node& node, ui::Context& context, const engine::WallClock& clock);
+  ~TryPlay() override;
+
+  /// Refuses, with a logged reason, a level that the game could not load.
+  bool Start(const level::LevelDataJson& record, int levelNumber);
+  void Stop();
+  bool IsPlaying() const { return GetNode().IsActive(); }
+  board::GameController& Board() const { return board_; }
+
+  /// Asks to go back to editing: from the panel's button.
+  engine::Signal<> stopAsked;
+
+ private:
+  void ShowWinPopup() override;
+  void ShowLosePopup() override;
+  void HideLosePopup() override;
+  void ShowNotice(std::string_view text) override;
+  void ShowConfirmRestart() override;
+  void ShowPanel(std::string_view title, std::string_view text, bool isWon);
+
+  engine::Preferences preferences_;
+  player::GameResourceData wallet_;
+  player::LivesAccount lives_;
+  std::optional<level::LevelDataJson> record_;
+  board::GameController& board_;
+  TryPlayPanel parts_;
+};
+
+}  // namespace editor

@@ -1,0 +1,42 @@
+#include "app/level_fixture.h"
+
+namespace {
+
+using testing::IsSupersetOf;
+
+using PiggyJourney = app::LevelFixture;
+
+TEST_F(PiggyJourney, WinsFromLevelFiveFillItAndAFullBankOffersItselfForSale) {
+  StartAtHome(4, {{"HaveRemoveAds", 1}, {"FirstShowPiggyBank", 1}, {"IntroduceBooster0", 1}});
+  ASSERT_FALSE(CanPress("PiggyBank"));
+  PlayFromHome(/*wins=*/true);
+  ASSERT_TRUE(CanPress("PiggyBank"));
+  EXPECT_TRUE(Shows("0/1500")) << "the win that opens the bank adds nothing";
+  PlayFromHome(/*wins=*/true);
+  EXPECT_TRUE(Shows("300/1500"));
+  PlayFromHome(/*wins=*/false);
+  EXPECT_TRUE(Shows("300/1500"));
+
+  Tap("PiggyBank");
+  EXPECT_FALSE(CanPress("PiggyBuy"));
+  Tap("PiggyPlay");
+  EXPECT_TRUE(Board().HasLevel());
+  Preferences().SetInt("CurrentCoinPiggyBank", 1400);
+  CloseAnnouncements();
+  Win();
+  Tap("WinNext");
+  CloseAnnouncements();
+  Tap("Settings");
+  Tap("SettingsHome");
+  EXPECT_TRUE(Shows("1500/1500"));
+
+  Tap("PiggyBank");
+  EXPECT_THAT(Texts(), IsSupersetOf({"1500/1500", "FULL"}));
+  EXPECT_TRUE(CanPress("PiggyBuy"));
+  EXPECT_FALSE(CanPress("PiggyPlay"));
+  Tap("PiggyClose");
+  PlayFromHome(/*wins=*/true);
+  EXPECT_EQ(Stored("CurrentCoinPiggyBank"), 1500);
+}
+
+}  // namespace

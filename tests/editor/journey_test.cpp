@@ -1,0 +1,139 @@
+#include <filesystem>
+
+#include "editor/board_view.h"
+#include "editor/editor_app.h"
+#include "editor/editor_scene.h"
+#include "editor/tool_fixture.h"
+#include "engine/core/files.h"
+#include "level/level_text.h"
+#include "playtest/board_player.h"
+#include "playtest/driver.h"
+#include "playtest/editor_program.h"
+#include "support/played_game.h"
+
+namespace editor {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The level tool on a project folder of its own, driven by keys and the mouse.
+class DrivenTool : public playtest::Driver {
+ public:
+  explicit DrivenTool(const support::TempFolder& project, const support::TempFolder& data)
+      : Driver(playtest::EditorLauncher(), {.dataDir = data.Path(), .project = project.Path()}) {}
+
+  CreateLevel& Tool() { return playtest::EditorOf(*this).Tool(); }
+  EditorScene& Scene() { return playtest::EditorOf(*this).Scene(); }
+
+  void ClickCell(GridPoint cell, engine::PointerButton button = engine::PointerButton::Primary) {
+    Click(PixelOf(Scene().Board().PointOfCell(cell).value()), button);
+  }
+};
+
+TEST(Journey, ADesignerMakesALevelFromABaseSavesItAndItIsWonInTheGame) {
+  support::LogCapture log;
+  support::TempFolder project;
+  support::TempFolder data;
+  const fs::path base = ProjectFolder(project.Path()).BaseLevelPath("LevelsJson/Level50");
+  fs::create_directories(base.parent_path());
+  fs::copy_file(FixtureLevels() / "Level50.json", base);
+
+  DrivenTool driver(project, data);
+  driver.Key("D");
+  ASSERT_TRUE(driver.Tool().HasBoard());
+  ASSERT_EQ(driver.Tool().Level()->listHoles.size(), 3u);
+
+  // A typed level id; the keys do nothing meanwhile.
+  driver.Press("FieldLevelId");
+  driver.Key("C");
+  driver.Type("57");
+  driver.Key("Return");
+  EXPECT_EQ(driver.Tool().values.LevelId, 57);
+  ASSERT_EQ(driver.Tool().Level()->listHoles.size(), 3u);
+
+  // The lower blender takes the colour of the upper right one, by the mouse.
+  const int color = driver.Tool().Level()->listHoles[1].ColorIdHole;
+  driver.Press(fmt::format("Colour{}", color));
+  driver.Press("ActionPickColor");
+  driver.ClickCell({5, 1});
+  ASSERT_EQ(driver.Tool().Level()->listHoles[2].ColorIdHole, color);
+
+  driver.Key("Z");
+  ASSERT_FALSE(driver.Tool().Level()->ListGroupHuman.empty());
+  driver.Key("V");
+  EXPECT_TRUE(driver.Shows("HAVE PATH"));
+  driver.Key("A");
+  ASSERT_FALSE(driver.Tool().Results().empty());
+  driver.Press("Apply1");
+  const auto& layout = driver.Tool().Results().front().ColorHole;
+  const auto& columns = driver.Tool().Level()->ListVerticalHoleExitJsons;
+  ASSERT_EQ(columns.size(), layout.size());
+  for (std::size_t c = 0; c < layout.size(); ++c) {
+    for (std::size_t k = 0; k < layout[c].size(); ++k) {
+      EXPECT_EQ(columns[c].ListHoleExitJson[k].ColorIdHoleExit, layout[c][k]);
+    }
+  }
+  driver.Press("ActionPickIceHuman");
+  driver.Key("F");
+  EXPECT_TRUE(std::ranges::any_of(driver.Tool().Level()->ListGroupHuman,
+                                  [](const auto& group) { return group.CountIce > 0; }));
+  const solver::Solution solution = driver.Tool().Solution().value();
+  driver.Key("S");
+
+  const fs::path saved = fs::path(project.Path()) / "assets/Resources/LevelsJson/Level57.json";
+  const std::optional<std::string> text = engine::ReadFile(saved.string());
+  ASSERT_TRUE(text);
+  const level::LevelDataJson made = *driver.Tool().Level();
+  EXPECT_EQ(level::ParseLevel(*text).level, made);
+
+  driver.Key("C");
+  EXPECT_TRUE(driver.Tool().Level()->listHoles.empty());
+  driver.Press("Load");
+  EXPECT_EQ(driver.Tool().Level(), made);
+
+  // Try play wins the copy on the game's board, and leaves the board and the tool's save alone.
+  driver.Press("TryPlay");
+  for (const solver::StepData& move : solution) {
+    playtest::TapHole(driver, move.holeIndex);
+    playtest::Settle(driver);
+  }
+  driver.Wait(3);
+  EXPECT_TRUE(driver.Shows("Well Done!"));
+  driver.Press("BackToEditing");
+  EXPECT_EQ(driver.Tool().Level(), made);
+  EXPECT_THAT(driver.Preferences().All(), testing::ElementsAre(testing::Key(kBaseLevelUsedKey)));
+
+  support::PlayedGame game;
+  game.levelJson = *text;
+  game.StartInLevel(70);
+  for (const solver::StepData& move : solution) game.TapHoles({move.holeIndex});
+  EXPECT_EQ(game.Board().GetOutcome(), board::Outcome::Won);
+}
+
+TEST(Journey, TheMouseRecoloursACupAndDeletesWithTheRightButton) {
+  support::LogCapture log;
+  support::TempFolder project;
+  support::TempFolder data;
+  const fs::path saved = ProjectFolder(project.Path()).SavedFolder() / "Level1.json";
+  fs::create_directories(saved.parent_path());
+  fs::copy_file(FixtureLevels() / "Level7.json", saved);
+
+  DrivenTool driver(project, data);
+  driver.Press("Load");
+  ASSERT_TRUE(driver.Tool().HasBoard());
+  driver.Press("Colour4");
+  driver.Press("ActionPickColor");
+  driver.Click(driver.PixelOf(driver.Scene().Board().PointOfCup({1, 0}).value()));
+  EXPECT_EQ(driver.Tool().Level()->ListVerticalHoleExitJsons[1].ListHoleExitJson[0].ColorIdHoleExit,
+            4);
+
+  driver.Press("ActionAddObstacle");
+  driver.ClickCell({9, 1}, engine::PointerButton::Secondary);
+  EXPECT_EQ(driver.Tool().Level()->listObstacles.size(), 1u);
+  // One group fewer.
+  driver.ClickCell({5, 5}, engine::PointerButton::Secondary);
+  EXPECT_EQ(driver.Tool().TotalCount(), 12);
+}
+
+}  // namespace
+}  // namespace editor

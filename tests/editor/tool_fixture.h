@@ -1,0 +1,73 @@
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "editor/create_level.h"
+#include "engine/core/random.h"
+#include "engine/device/preferences.h"
+#include "solver/stopwatch.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace editor {
+
+/// The fixtures of this folder's level files.
+inline std::filesystem::path FixtureLevels() { return "tests/editor/levels"; }
+
+/// The tool on a project folder of its own, with the log captured.
+class ToolFixture : public testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60;
+
+  /// Copies a fixture level into the project, under a path of the pack such as
+  /// "LevelsJson/Level50".
+  void AddBaseLevel(std::string_view fixture, std::string_view name) {
+    const std::filesystem::path target = ProjectFolder(project.Path()).BaseLevelPath(name);
+    std::filesystem::create_directories(target.parent_path());
+    std::filesystem::copy_file(FixtureLevels() / fixture, target,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+
+  /// Down, one frame held, up.
+  void Click(MouseButton button, GridPoint cell) { Hold(button, cell, kFrame); }
+
+  /// Holds the button over a cell for so long.
+  void Hold(MouseButton button, GridPoint cell, float seconds) {
+    tool.PointerDown(button);
+    for (float held = 0; held < seconds - kFrame / 2; held += kFrame) {
+      tool.PointerHeld(button, {.cell = cell}, kFrame);
+    }
+    tool.PointerUp(button);
+  }
+
+  void Select(TypeAction action) { tool.OnButtonAction(static_cast<int>(action) - 1); }
+
+  /// Whether a line written since the last call holds this text.
+  bool Logged(std::string_view part) {
+    for (const std::string& line : log.Take()) lines_.push_back(line);
+    const bool found = std::ranges::any_of(
+        lines_, [part](const std::string& line) { return line.find(part) != line.npos; });
+    return found;
+  }
+  void ForgetLog() {
+    log.Take();
+    lines_.clear();
+  }
+
+  support::LogCapture log;
+  support::TempFolder project;
+  engine::Preferences preferences;
+  engine::Random random{7};
+  solver::CountingStopwatch stopwatch{50};
+  CreateLevel tool{preferences, ProjectFolder(project.Path()), random, stopwatch};
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+}  // namespace editor
