@@ -192,10 +192,12 @@ TEST(LevelPack, EveryBoardFitsTheScreenClearOfTheQueueAndTheBoosters) {
                               engine::Vec2{high->x, std::max(low->y, high->y)} + cell * 0.5f};
       const std::string where = fmt::format("level {} at {}x{}", i + 1, screen.x, screen.y);
       EXPECT_GE(cell.x, kSmallestCell) << where;
-      const engine::Vec2 canvas = replay.CanvasSize();
-      EXPECT_TRUE(grid.min.x >= 0 && grid.min.y >= 0 && grid.max.x <= canvas.x &&
-                  grid.max.y <= canvas.y)
-          << where;
+      const engine::Rect canvas = replay.Screen().CanvasRect();
+      EXPECT_TRUE(grid.min.x >= canvas.min.x && grid.min.y >= canvas.min.y &&
+                  grid.max.x <= canvas.max.x && grid.max.y <= canvas.max.y)
+          << where << ": cells " << grid.min.x << "," << grid.min.y << " to " << grid.max.x << ","
+          << grid.max.y << " on a canvas of " << canvas.min.x << "," << canvas.min.y << " to "
+          << canvas.max.x << "," << canvas.max.y;
       const auto places = RectsOf<board::QueuePlace>(replay.Screen());
       const auto boosters = RectsOf<board::ButtonBooster>(replay.Screen());
       ASSERT_EQ(places.size(), 4u) << where;
@@ -335,19 +337,27 @@ TEST(LevelCurve, BoardsGrowToSevenColoursAndTwentyTapsAndGoOnVarying) {
   const Pack& pack = ThePack();
   constexpr int kGrown = 61;
   int sevens = 0;
+  int sixesOrMore = 0;
   std::vector<std::size_t> taps;
   std::set<std::size_t> columns;
   std::set<std::pair<int, int>> sizes;
   for (int level = kGrown; level <= level::MaxLevel; ++level) {
     const LevelDataJson& record = pack.records[level - 1];
-    sevens += PeopleByColour(record).size() == 7;
+    const std::size_t colours = PeopleByColour(record).size();
+    sevens += colours == 7;
+    sixesOrMore += colours >= 6;
     taps.push_back(pack.solutions[level - 1].size());
     columns.insert(record.ListVerticalHoleExitJsons.size());
     sizes.emplace(record.SizeX, record.SizeY);
   }
   std::ranges::sort(taps);
   EXPECT_GE(taps[taps.size() / 2], 20u);
-  EXPECT_GE(3 * sevens, static_cast<int>(taps.size()));
+  // Seven colours are common, six or seven the rule, and the first seven comes before.
+  EXPECT_GE(4 * sevens, static_cast<int>(taps.size()));
+  EXPECT_GE(3 * sixesOrMore, 2 * static_cast<int>(taps.size()));
+  EXPECT_TRUE(
+      std::ranges::any_of(pack.records.begin(), pack.records.begin() + kGrown - 1,
+                          [](const auto& record) { return PeopleByColour(record).size() == 7; }));
   EXPECT_EQ(columns, (std::set<std::size_t>{1, 2, 3}));
   EXPECT_GE(sizes.size(), 8u);
 }

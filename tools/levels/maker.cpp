@@ -213,8 +213,10 @@ bool IsGroupAt(const LevelDataJson& record, int x, int y) {
   });
 }
 
-/// Hides groups that stand among other groups, so that each is uncovered when one goes.
-void HideGroups(LevelDataJson& record, bool isDebut, engine::Random& random) {
+/// Hides groups that stand among other groups, so that each is uncovered when one goes. A debut
+/// hides two at least, any other level one; false when the board has no such group.
+bool HideGroups(LevelDataJson& record, bool isDebut, engine::Random& random) {
+  std::vector<level::GroupHumanJson*> enclosed;
   for (level::GroupHumanJson& group : record.ListGroupHuman) {
     int neighbours = 0;
     int groups = 0;
@@ -225,10 +227,18 @@ void HideGroups(LevelDataJson& record, bool isDebut, engine::Random& random) {
       ++neighbours;
       groups += IsGroupAt(record, x, y) ? 1 : 0;
     }
-    if (groups == neighbours && groups >= 2 && random.Chance(isDebut ? 0.45f : 0.3f)) {
-      group.typeGroupHuman = level::TypeGroupHuman::HumanSecret;
+    if (groups == neighbours && groups >= 2) enclosed.push_back(&group);
+  }
+  const std::size_t fewest = isDebut ? 2 : 1;
+  if (enclosed.size() < fewest) return false;
+  random.Shuffle(enclosed);
+  const float share = isDebut ? 0.45f : 0.3f;
+  for (std::size_t i = 0; i < enclosed.size(); ++i) {
+    if (i < fewest || random.Chance(share)) {
+      enclosed[i]->typeGroupHuman = level::TypeGroupHuman::HumanSecret;
     }
   }
+  return true;
 }
 
 /// Structural features, which the solution then has to live with.
@@ -282,8 +292,7 @@ bool AddHoleFeatures(Skeleton& skeleton, const LevelPlan& wanted, engine::Random
     if (!iced) return false;
     iced->CountIce = level::kHumansPerGroup * random.Range(3, 9);
   }
-  if (wanted.Has(Feature::Hidden)) HideGroups(record, wanted.debut.has_value(), random);
-  return true;
+  return !wanted.Has(Feature::Hidden) || HideGroups(record, wanted.debut.has_value(), random);
 }
 
 /// The colours that a play takes, move by move, in people.
@@ -337,19 +346,21 @@ std::optional<std::pair<Taps, Takes>> SolverPlay(const LevelDataJson& record) {
   return play;
 }
 
-/// A win on the real board that replays the same from a fresh start.
-bool Confirms(const LevelDataJson& record, int levelNumber, const Taps& taps) {
-  return Replay(record, levelNumber).Play(taps).IsWon();
+/// A win on the real board that replays the same from a fresh start: the taps up to the win.
+std::optional<Taps> Confirms(const LevelDataJson& record, int levelNumber, const Taps& taps) {
+  const Playthrough play = Replay(record, levelNumber).Play(taps);
+  return play.IsWon() ? std::optional(play.taps) : std::nullopt;
 }
 
 std::optional<Taps> Prove(const LevelDataJson& record, int levelNumber, const Taps& hint,
                           std::uint64_t seed, const CarelessMeasure& careless) {
-  if (Confirms(record, levelNumber, hint)) return hint;
+  if (std::optional<Taps> won = Confirms(record, levelNumber, hint)) return won;
   for (int i = 0; i < kCarefulTries; ++i) {
     const Playthrough play = Replay(record, levelNumber).PlayCareful(Mix(seed, 500 + i));
-    if (play.IsWon() && Confirms(record, levelNumber, play.taps)) return play.taps;
+    if (!play.IsWon()) continue;
+    if (std::optional<Taps> won = Confirms(record, levelNumber, play.taps)) return won;
   }
-  if (careless.win && Confirms(record, levelNumber, *careless.win)) return careless.win;
+  if (careless.win) return Confirms(record, levelNumber, *careless.win);
   return std::nullopt;
 }
 
@@ -585,9 +596,14 @@ std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, st
           CupsFor(solverPlay->second, *skeleton, wanted.columns, shuffles, cupRandom);
       const std::uint64_t playSeed = Mix(seed, wanted.level * 131 + attempt);
       CarelessMeasure quick = MeasureCareless(record, wanted.level, playSeed, kScreeningRuns);
-      // Ice and bombs only make a level harder, and so do more shuffles.
-      if (quick.percent < band.low - 15) break;
-      if (isTimed && quick.percent > band.high + 15) continue;
+      // Ice and bombs only make a level harder, and so do more shuffles. A board that stays too
+      // easy to the last shuffle is still measured, since it may earn an easier grade.
+      if (quick.percent < band.low - 15) {
+        why("too hard", quick.percent);
+        break;
+      }
+      const bool isLastShuffle = shuffles == kShuffles.back();
+      if (isTimed && quick.percent > band.high + 15 && (earned || !isLastShuffle)) continue;
 
       std::optional<Taps> proof = Prove(record, wanted.level, solverPlay->first, playSeed, quick);
       if (!proof) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include <fmt/format.h>
@@ -58,9 +59,14 @@ std::string WriteCurve(const std::vector<PackLevel>& pack) {
       continue;
     }
     const auto& record = level.made->record;
+    std::set<int> colours;
+    for (const auto& group : record.ListGroupHuman) colours.insert(group.ColorIdGroup);
+    for (const auto& tunnel : record.listTunnels) {
+      colours.insert(tunnel.listColorIdGroupMan.begin(), tunnel.listColorIdGroupMan.end());
+    }
     text +=
         fmt::format("{},{},{},{:.1f},{},{},{},{},{},{},{}\n", level.wanted.level, record.Difficult,
-                    level.made->solution.size(), level.made->carelessPercent, level.wanted.colours,
+                    level.made->solution.size(), level.made->carelessPercent, colours.size(),
                     record.listHoles.size(), record.ListVerticalHoleExitJsons.size(), record.SizeX,
                     record.SizeY, level.wanted.style, Features(level.wanted));
   }
