@@ -1,0 +1,670 @@
+#include "levels/maker.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <numeric>
+#include <set>
+
+#include "engine/core/random.h"
+#include "level/blocks.h"
+#include "levels/design.h"
+#include "solver/stopwatch.h"
+#include "solver/validate.h"
+
+namespace levels {
+namespace {
+
+using level::LevelDataJson;
+
+constexpr int kBoardsPerLevel = 30;
+/// In blocks: 20 by 28 cells, the most that the screen shows well.
+constexpr int kWidestBoard = 10;
+constexpr int kTallestBoard = 14;
+constexpr int kCarefulTries = 24;
+/// The search's budget, counted in nodes so that the pack is the same on every machine.
+constexpr int kSearchNodesPerMillisecond = 30;
+/// How far the cups stray from the order of a good play, from none to much.
+constexpr std::array kShuffles{0, 1, 2, 3, 5, 7, 10, 14, 19, 26, 35, 50, 80, 120};
+/// A quick look before the full measure.
+constexpr int kScreeningRuns = 40;
+
+std::uint64_t Mix(std::uint64_t seed, std::uint64_t salt) {
+  std::uint64_t value = seed ^ (salt + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+  value ^= value >> 31;
+  value *= 0xbf58476d1ce4e5b9ULL;
+  return value ^ (value >> 29);
+}
+
+/// Colour ids, at random from the seven.
+std::vector<int> DrawColours(int count, engine::Random& random) {
+  std::vector<int> all(level::kColorCount);
+  std::iota(all.begin(), all.end(), 0);
+  random.Shuffle(all);
+  all.resize(count);
+  return all;
+}
+
+struct Skeleton {
+  Design design;
+  LevelDataJson record;
+  std::vector<int> colours;
+  /// Groups of each colour id, tunnels included: a multiple of four, one cup per four.
+  std::array<int, level::kColorCount> quota{};
+};
+
+/// Blocks of the grid in an order that wanders from neighbour to neighbour, so that runs of one
+/// colour become clusters.
+std::vector<std::pair<int, int>> WanderingOrder(const Design& design, engine::Random& random) {
+  std::vector<std::pair<int, int>> order;
+  std::vector<bool> seen(design.blocks.size());
+  std::vector<std::pair<int, int>> starts;
+  for (int y = 0; y < design.height; ++y) {
+    for (int x = 0; x < design.width; ++x) {
+      if (design.At(x, y) == Block::Fill) starts.emplace_back(x, y);
+    }
+  }
+  random.Shuffle(starts);
+  for (const auto& start : starts) {
+    std::vector<std::pair<int, int>> stack{start};
+    while (!stack.empty()) {
+      const auto [x, y] = stack.back();
+      stack.pop_back();
+      if (seen[y * design.width + x]) continue;
+      seen[y * design.width + x] = true;
+      order.emplace_back(x, y);
+      std::array<std::pair<int, int>, 4> next{{{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}}};
+      random.Shuffle(next);
+      for (const auto& [nx, ny] : next) {
+        if (design.Contains(nx, ny) && design.At(nx, ny) == Block::Fill &&
+            !seen[ny * design.width + nx]) {
+          stack.emplace_back(nx, ny);
+        }
+      }
+    }
+  }
+  return order;
+}
+
+/// Puts a tunnel on a block beside free ground, facing it. Its groups come out of the quota.
+bool PlaceTunnel(Skeleton& skeleton, engine::Random& random) {
+  Design& design = skeleton.design;
+  std::vector<std::tuple<int, int, int>> spots;
+  constexpr std::array<std::pair<int, int>, 4> kDirections{{{0, 1}, {0, -1}, {-1, 0}, {1, 0}}};
+  for (int y = 0; y < design.height; ++y) {
+    for (int x = 0; x < design.width; ++x) {
+      if (design.At(x, y) != Block::Fill) continue;
+      for (int d = 0; d < 4; ++d) {
+        const int ex = x + kDirections[d].first;
+        const int ey = y + kDirections[d].second;
+        if (design.Contains(ex, ey) && design.At(ex, ey) == Block::Fill)
+          spots.emplace_back(x, y, d);
+      }
+    }
+  }
+  if (spots.empty()) return false;
+  const auto [x, y, d] = random.Pick(spots);
+  design.At(x, y) = Block::Tunnel;
+  // Its mouth stays clear, so that the first group steps out at once.
+  design.At(x + kDirections[d].first, y + kDirections[d].second) = Block::Free;
+  level::TunnelJson tunnel{.indexX = 2 * x, .indexY = 2 * y, .DirectTunnel = d};
+  for (int i = random.Range(2, 5); i > 0; --i) {
+    tunnel.listColorIdGroupMan.push_back(random.Pick(skeleton.colours));
+  }
+  skeleton.record.listTunnels.push_back(tunnel);
+  return true;
+}
+
+std::optional<Skeleton> DrawSkeleton(const LevelPlan& wanted, const std::string& style,
+                                     engine::Random& random) {
+  const bool withObstacles = wanted.level >= 3;
+  std::optional<Design> design =
+      DrawDesign(style, wanted.width, wanted.height, wanted.holes, withObstacles, random);
+  if (!design) return std::nullopt;
+  Skeleton skeleton{*design, {}, DrawColours(wanted.colours, random), {}};
+  LevelDataJson& record = skeleton.record;
+  record.Difficult = wanted.grade;
+  record.SizeX = 2 * wanted.width;
+  record.SizeY = 2 * wanted.height;
+
+  // Every colour has a hole; the other holes repeat colours.
+  std::vector<int> holeColours = skeleton.colours;
+  while (std::ssize(holeColours) < wanted.holes)
+    holeColours.push_back(random.Pick(skeleton.colours));
+  random.Shuffle(holeColours);
+  for (int i = 0; i < wanted.holes; ++i) {
+    const auto [x, y] = skeleton.design.holes[i];
+    record.listHoles.push_back({.indexX = 2 * x,
+                                .indexY = 2 * y,
+                                .ColorIdHole = holeColours[i],
+                                .indexInListHole = i,
+                                .KeyHole = level::kNoKey});
+  }
+  for (int y = 0; y < wanted.height; ++y) {
+    for (int x = 0; x < wanted.width; ++x) {
+      if (skeleton.design.At(x, y) == Block::Obstacle) {
+        record.listObstacles.push_back({2 * x, 2 * y});
+      }
+    }
+  }
+  if (wanted.Has(Feature::Tunnel) && !PlaceTunnel(skeleton, random)) return std::nullopt;
+
+  // Quotas: whole cups for each colour, as even as the ground allows.
+  const int ground = skeleton.design.Count(Block::Fill);
+  int inTunnels = 0;
+  for (const auto& tunnel : record.listTunnels) inTunnels += std::ssize(tunnel.listColorIdGroupMan);
+  const int cups = (ground + inTunnels) / level::kHumansPerGroup;
+  if (cups < wanted.colours) return std::nullopt;
+  for (int colour : skeleton.colours) skeleton.quota[colour] = 4;
+  for (int extra = cups - wanted.colours; extra > 0; --extra) {
+    skeleton.quota[random.Pick(skeleton.colours)] += 4;
+  }
+  for (const auto& tunnel : record.listTunnels) {
+    for (int colour : tunnel.listColorIdGroupMan) {
+      if (--skeleton.quota[colour] < 0) return std::nullopt;
+    }
+  }
+
+  // Runs of one colour along a wandering path; the ground left over stays free.
+  std::vector<int> runs;
+  std::array<int, level::kColorCount> left = skeleton.quota;
+  int total = std::accumulate(left.begin(), left.end(), 0);
+  while (total > 0) {
+    std::vector<int> open;
+    for (int colour : skeleton.colours) {
+      if (left[colour] > 0) open.push_back(colour);
+    }
+    const int colour = random.Pick(open);
+    const int length = std::min(left[colour], random.Range(1, wanted.cluster + 1));
+    runs.insert(runs.end(), length, colour);
+    left[colour] -= length;
+    total -= length;
+  }
+  const std::vector<std::pair<int, int>> order = WanderingOrder(skeleton.design, random);
+  // The free blocks are scattered rather than all at the end of the path.
+  std::vector<bool> isFree(order.size());
+  for (int spare = static_cast<int>(order.size() - runs.size()); spare > 0; --spare) {
+    isFree[random.Range(0, static_cast<int>(order.size()))] = true;
+  }
+  int placed = 0;
+  for (std::size_t i = 0; i < order.size() && placed < std::ssize(runs); ++i) {
+    if (isFree[i] && std::ssize(order) - static_cast<int>(i) > std::ssize(runs) - placed) {
+      skeleton.design.At(order[i].first, order[i].second) = Block::Free;
+      continue;
+    }
+    const auto [x, y] = order[i];
+    record.ListGroupHuman.push_back(
+        {.ColorIdGroup = runs[placed++], .indexX = 2 * x, .indexY = 2 * y});
+  }
+  if (placed != std::ssize(runs)) return std::nullopt;
+  std::ranges::stable_sort(record.ListGroupHuman, {}, [](const level::GroupHumanJson& group) {
+    return std::pair(-group.indexY, group.indexX);
+  });
+  for (int i = 0; i < std::ssize(record.ListGroupHuman); ++i) {
+    record.ListGroupHuman[i].indexInListGroupHuman = i;
+  }
+  return skeleton;
+}
+
+bool IsGroupAt(const LevelDataJson& record, int x, int y) {
+  return std::ranges::any_of(record.ListGroupHuman, [x, y](const level::GroupHumanJson& group) {
+    return group.indexX == x && group.indexY == y;
+  });
+}
+
+/// Hides groups that stand among other groups, so that each is uncovered when one goes. A debut
+/// hides two at least, any other level one; false when the board has no such group.
+bool HideGroups(LevelDataJson& record, bool isDebut, engine::Random& random) {
+  std::vector<level::GroupHumanJson*> enclosed;
+  for (level::GroupHumanJson& group : record.ListGroupHuman) {
+    int neighbours = 0;
+    int groups = 0;
+    for (const auto& [dx, dy] : {std::pair{2, 0}, {-2, 0}, {0, 2}, {0, -2}}) {
+      const int x = group.indexX + dx;
+      const int y = group.indexY + dy;
+      if (x < 0 || y < 0 || x >= record.SizeX || y >= record.SizeY) continue;
+      ++neighbours;
+      groups += IsGroupAt(record, x, y) ? 1 : 0;
+    }
+    if (groups == neighbours && groups >= 2) enclosed.push_back(&group);
+  }
+  const std::size_t fewest = isDebut ? 2 : 1;
+  if (enclosed.size() < fewest) return false;
+  random.Shuffle(enclosed);
+  const float share = isDebut ? 0.45f : 0.3f;
+  for (std::size_t i = 0; i < enclosed.size(); ++i) {
+    if (i < fewest || random.Chance(share)) {
+      enclosed[i]->typeGroupHuman = level::TypeGroupHuman::HumanSecret;
+    }
+  }
+  return true;
+}
+
+/// Structural features, which the solution then has to live with.
+bool AddHoleFeatures(Skeleton& skeleton, const LevelPlan& wanted, engine::Random& random) {
+  LevelDataJson& record = skeleton.record;
+  std::vector<int> holes(record.listHoles.size());
+  std::iota(holes.begin(), holes.end(), 0);
+  random.Shuffle(holes);
+  // Level 10's sixth hole stays plain for the blender's lesson.
+  if (wanted.level == 10) std::erase(holes, 5);
+  std::size_t next = 0;
+  const auto take = [&]() -> level::HoleJson* {
+    return next < holes.size() ? &record.listHoles[holes[next++]] : nullptr;
+  };
+  if (wanted.Has(Feature::Closed)) {
+    // A closed hole is a second hole of its colour, which takes one cup's worth and goes.
+    std::map<int, int> count;
+    for (const auto& hole : record.listHoles) ++count[hole.ColorIdHole];
+    level::HoleJson* closed = nullptr;
+    for (std::size_t i = next; i < holes.size() && !closed; ++i) {
+      level::HoleJson& hole = record.listHoles[holes[i]];
+      if (count[hole.ColorIdHole] >= 2) {
+        closed = &hole;
+        std::swap(holes[i], holes[next++]);
+      }
+    }
+    if (!closed) return false;
+    closed->ClosedHole =
+        level::kHumansPerCup * (skeleton.quota[closed->ColorIdHole] >= 12 ? random.Range(1, 3) : 1);
+  }
+  if (wanted.Has(Feature::Lock)) {
+    level::HoleJson* keyed = take();
+    level::HoleJson* locked = take();
+    if (!keyed || !locked) return false;
+    keyed->KeyHole = locked->indexInListHole;
+  }
+  if (wanted.Has(Feature::Layer)) {
+    level::HoleJson* layered = take();
+    if (!layered) return false;
+    std::vector<int> others;
+    for (int colour : skeleton.colours) {
+      if (colour != layered->ColorIdHole) others.push_back(colour);
+    }
+    const int upper = random.Pick(others);
+    layered->UpColorId = upper;
+    layered->CountUpColor =
+        level::kHumansPerCup * (skeleton.quota[upper] >= 8 ? random.Range(1, 3) : 1);
+  }
+  if (wanted.Has(Feature::IceHole)) {
+    level::HoleJson* iced = take();
+    if (!iced) return false;
+    iced->CountIce = level::kHumansPerGroup * random.Range(3, 9);
+  }
+  return !wanted.Has(Feature::Hidden) || HideGroups(record, wanted.debut.has_value(), random);
+}
+
+/// The colours that a play takes, move by move, in people.
+using Takes = std::vector<std::pair<int, int>>;
+
+/// Cups in the order in which a play begins to fill them, dealt over the columns in turn, then
+/// each moved a little out of its place.
+std::vector<level::VerticalHoleExitJson> CupsFor(const Takes& takes, const Skeleton& skeleton,
+                                                 int columns, int shuffles,
+                                                 engine::Random& random) {
+  std::array<int, level::kColorCount> poured{};
+  std::array<int, level::kColorCount> started{};
+  std::vector<int> order;
+  for (const auto& [colour, people] : takes) {
+    poured[colour] += people;
+    while (started[colour] * level::kHumansPerCup < poured[colour] &&
+           started[colour] * level::kHumansPerGroup < skeleton.quota[colour]) {
+      order.push_back(colour);
+      ++started[colour];
+    }
+  }
+  for (int colour : skeleton.colours) {
+    while (started[colour] * level::kHumansPerGroup < skeleton.quota[colour]) {
+      order.push_back(colour);
+      ++started[colour];
+    }
+  }
+  for (int i = 0; i < shuffles && order.size() > 1; ++i) {
+    const int at = random.Range(0, static_cast<int>(order.size()) - 1);
+    const int reach = shuffles > 20 ? 8 : 4;
+    const int to = std::min<int>(static_cast<int>(order.size()) - 1, at + random.Range(1, reach));
+    std::swap(order[at], order[to]);
+  }
+  std::vector<level::VerticalHoleExitJson> result(columns);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    result[i % columns].ListHoleExitJson.push_back({order[i]});
+  }
+  return result;
+}
+
+/// The play that the solver finds on the cells, ignoring cups; its taps and what each takes.
+std::optional<std::pair<Taps, Takes>> SolverPlay(const LevelDataJson& record) {
+  solver::CountingStopwatch stopwatch(kSearchNodesPerMillisecond);
+  solver::Validate validate(stopwatch);
+  if (!validate.CheckCells(record) || !validate.WinPath()) return std::nullopt;
+  std::pair<Taps, Takes> play;
+  for (const solver::StepData& step : *validate.WinPath()) {
+    play.first.push_back(step.holeIndex);
+    play.second.emplace_back(step.humanColor, step.HumanCount());
+  }
+  return play;
+}
+
+/// A win on the real board that replays the same from a fresh start: the taps up to the win.
+std::optional<Taps> Confirms(const LevelDataJson& record, int levelNumber, const Taps& taps) {
+  const Playthrough play = Replay(record, levelNumber).Play(taps);
+  return play.IsWon() ? std::optional(play.taps) : std::nullopt;
+}
+
+std::optional<Taps> Prove(const LevelDataJson& record, int levelNumber, const Taps& hint,
+                          std::uint64_t seed, const CarelessMeasure& careless) {
+  if (std::optional<Taps> won = Confirms(record, levelNumber, hint)) return won;
+  for (int i = 0; i < kCarefulTries; ++i) {
+    const Playthrough play = Replay(record, levelNumber).PlayCareful(Mix(seed, 500 + i));
+    if (!play.IsWon()) continue;
+    if (std::optional<Taps> won = Confirms(record, levelNumber, play.taps)) return won;
+  }
+  if (careless.win) return Confirms(record, levelNumber, *careless.win);
+  return std::nullopt;
+}
+
+/// What each tap of a play takes: the groups that leave, and the people moved before it.
+struct Trace {
+  std::vector<std::vector<std::pair<int, int>>> removed;
+  std::vector<int> peopleBefore;
+  /// The colour and the people of each tap.
+  Takes takes;
+};
+
+Trace TraceOf(const LevelDataJson& record, int levelNumber, const Taps& taps) {
+  Replay replay(record, levelNumber);
+  Trace trace;
+  int people = 0;
+  for (int hole : taps) {
+    std::map<std::pair<int, int>, int> before;
+    for (const auto& group : replay.State().groups) before[{group.x, group.y}] = group.color;
+    replay.Play({hole});
+    for (const auto& group : replay.State().groups) before.erase({group.x, group.y});
+    trace.peopleBefore.push_back(people);
+    trace.removed.emplace_back();
+    for (const auto& [at, colour] : before) trace.removed.back().push_back(at);
+    const int taken = level::kHumansPerGroup * static_cast<int>(before.size());
+    trace.takes.emplace_back(before.empty() ? 0 : before.begin()->second, taken);
+    people += taken;
+  }
+  return trace;
+}
+
+/// Ice and bombs, timed to a proven play so that it survives them.
+bool AddTimedFeatures(LevelDataJson& record, const LevelPlan& wanted, const Taps& proof,
+                      engine::Random& random) {
+  const Trace trace = TraceOf(record, wanted.level, proof);
+  const int slack = wanted.grade == 2 ? 0 : wanted.grade == 1 ? 1 : 2;
+  if (wanted.Has(Feature::IceGroup)) {
+    std::vector<int> taps;
+    for (int t = 1; t < std::ssize(proof); ++t) {
+      if (!trace.removed[t].empty() && trace.peopleBefore[t] >= 8) taps.push_back(t);
+    }
+    if (taps.empty()) return false;
+    random.Shuffle(taps);
+    const int frozenTaps = std::min<int>(std::ssize(taps), wanted.debut ? 2 : random.Range(1, 4));
+    for (int i = 0; i < frozenTaps; ++i) {
+      const int t = taps[i];
+      const int ice = std::max(4, trace.peopleBefore[t] - 4 * slack - random.Range(0, 4));
+      for (const auto& [x, y] : trace.removed[t]) {
+        for (auto& group : record.ListGroupHuman) {
+          if (group.indexX == x && group.indexY == y) group.CountIce = ice;
+        }
+      }
+    }
+  }
+  if (wanted.Has(Feature::Bomb)) {
+    // The bomb's colour must be gone by the move it counts down to.
+    std::map<int, int> lastTap;
+    for (int t = 0; t < std::ssize(proof); ++t) {
+      for (const auto& [x, y] : trace.removed[t]) {
+        for (const auto& group : record.ListGroupHuman) {
+          if (group.indexX == x && group.indexY == y) lastTap[group.ColorIdGroup] = t;
+        }
+      }
+    }
+    std::vector<int> holes;
+    for (int i = 0; i < std::ssize(record.listHoles); ++i) {
+      const auto& hole = record.listHoles[i];
+      const bool inTunnel = std::ranges::any_of(record.listTunnels, [&](const auto& tunnel) {
+        return std::ranges::count(tunnel.listColorIdGroupMan, hole.ColorIdHole) > 0;
+      });
+      if (hole.UpColorId == level::kNoColor && hole.ClosedHole == 0 && !inTunnel &&
+          lastTap.contains(hole.ColorIdHole) && lastTap[hole.ColorIdHole] >= 3) {
+        holes.push_back(i);
+      }
+    }
+    if (holes.empty()) return false;
+    auto& hole = record.listHoles[random.Pick(holes)];
+    hole.CountDownBomb = lastTap[hole.ColorIdHole] + 1 + slack + random.Range(0, 3);
+  }
+  return true;
+}
+
+/// Without the solver's play: a careful player on cups in a rough order, whose play then orders
+/// the cups afresh.
+std::optional<std::pair<Taps, Takes>> CarefulPlay(Skeleton& skeleton, const LevelPlan& wanted,
+                                                  engine::Random& random) {
+  Takes rough;
+  for (const auto& hole : skeleton.record.listHoles) rough.emplace_back(hole.ColorIdHole, 1);
+  for (int round = 0; round < 3; ++round) {
+    skeleton.record.ListVerticalHoleExitJsons = CupsFor(rough, skeleton, wanted.columns, 0, random);
+    for (int i = 0; i < kCarefulTries; ++i) {
+      const Playthrough play = Replay(skeleton.record, wanted.level).PlayCareful(random.Next());
+      if (play.IsWon())
+        return std::pair(play.taps, TraceOf(skeleton.record, wanted.level, play.taps).takes);
+      if (i == 0 && !play.taps.empty())
+        rough = TraceOf(skeleton.record, wanted.level, play.taps).takes;
+    }
+  }
+  return std::nullopt;
+}
+
+bool MeetsLessons(const LevelDataJson& record, int level) {
+  if (level == 1) {
+    Replay replay(record, level);
+    const board::Snapshot before = replay.State();
+    replay.Play({0});
+    if (replay.State() == before) return false;
+  }
+  if (level == 10) {
+    if (record.listHoles.size() < 6) return false;
+    const auto& hole = record.listHoles[5];
+    if (hole.ClosedHole || hole.CountIce || hole.UpColorId != level::kNoColor) return false;
+    for (const auto& other : record.listHoles) {
+      if (other.KeyHole == hole.indexInListHole) return false;
+    }
+    int around = 0;
+    for (const auto offset : level::BoxAroundHoleSpace2) {
+      around += IsGroupAt(record, hole.indexX + offset.x, hole.indexY + offset.y) ? 1 : 0;
+    }
+    if (around < 3) return false;
+  }
+  return true;
+}
+
+/// Level 15 teaches the Flying Blender on groups 43 to 45: three of one colour, side by side, in
+/// sight and free of ice. Moves such a run to those places in the list.
+bool PlaceFlyingLesson(LevelDataJson& record) {
+  auto& groups = record.ListGroupHuman;
+  if (groups.size() < 46) return false;
+  const auto plain = [](const level::GroupHumanJson& g) {
+    return g.CountIce == 0 && g.typeGroupHuman == level::TypeGroupHuman::HumanNormal;
+  };
+  for (std::size_t a = 0; a < groups.size(); ++a) {
+    if (!plain(groups[a])) continue;
+    for (std::size_t b = 0; b < groups.size(); ++b) {
+      const auto& ga = groups[a];
+      const auto& gb = groups[b];
+      if (b == a || !plain(gb) || gb.ColorIdGroup != ga.ColorIdGroup ||
+          std::abs(ga.indexX - gb.indexX) + std::abs(ga.indexY - gb.indexY) != 2) {
+        continue;
+      }
+      for (std::size_t c = 0; c < groups.size(); ++c) {
+        const auto& gc = groups[c];
+        if (c == a || c == b || !plain(gc) || gc.ColorIdGroup != ga.ColorIdGroup ||
+            std::abs(gb.indexX - gc.indexX) + std::abs(gb.indexY - gc.indexY) != 2) {
+          continue;
+        }
+        std::vector<level::GroupHumanJson> run{ga, gb, gc};
+        std::vector<level::GroupHumanJson> rest;
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+          if (i != a && i != b && i != c) rest.push_back(groups[i]);
+        }
+        rest.insert(rest.begin() + 43, run.begin(), run.end());
+        groups = rest;
+        for (int i = 0; i < std::ssize(groups); ++i) groups[i].indexInListGroupHuman = i;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+/// The grade whose band a share of careless wins lies in; -1 for none that the level may have.
+int EarnedGrade(const Plan& plan, int level, double percent) {
+  const int highest = level < plan.gradeFrom ? 0 : 2;
+  for (int grade = 0; grade <= highest; ++grade) {
+    if (BandOf(plan, level, grade).Holds(percent)) return grade;
+  }
+  return -1;
+}
+
+}  // namespace
+
+/// One try at the plan as it stands.
+std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, std::uint64_t seed);
+
+CarelessMeasure MeasureCareless(const LevelDataJson& record, int levelNumber, std::uint64_t seed,
+                                int runs) {
+  CarelessMeasure measure;
+  int wins = 0;
+  for (int run = 0; run < runs; ++run) {
+    const Playthrough play = Replay(record, levelNumber).PlayCareless(Mix(seed, run));
+    if (play.IsWon()) {
+      ++wins;
+      if (!measure.win) measure.win = play.taps;
+    }
+    measure.isEverStuck = measure.isEverStuck || play.isStuck || play.isHung;
+  }
+  measure.percent = runs > 0 ? 100.0 * wins / runs : 0;
+  return measure;
+}
+
+std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, std::uint64_t seed) {
+  const Band band = BandOf(plan, wanted.level, wanted.grade);
+  // Why boards are turned down, for tuning a plan.
+  static const bool debug = std::getenv("QUENDRIX_LEVELS_EXPLAIN") != nullptr;
+  const auto why = [&](const char* reason, double value = 0) {
+    if (debug) std::fprintf(stderr, "  level %d: %s %.1f\n", wanted.level, reason, value);
+  };
+  // When the grade's band is not met, the first proven board that earns an easier grade has it.
+  std::optional<MadeLevel> earned;
+  for (int attempt = 0; attempt < kBoardsPerLevel; ++attempt) {
+    engine::Random random(Mix(seed, 1000 * wanted.level + attempt));
+    // A style that the board is too small for gives way to a plain mirror image.
+    const std::string style = attempt < kBoardsPerLevel / 3 ? wanted.style
+                              : attempt % 2                 ? "mirror"
+                                                            : "open";
+    std::optional<Skeleton> skeleton = DrawSkeleton(wanted, style, random);
+    if (!skeleton) {
+      why("no skeleton");
+      continue;
+    }
+    if (!AddHoleFeatures(*skeleton, wanted, random)) {
+      why("no hole features");
+      continue;
+    }
+    if (wanted.level == 15 && !PlaceFlyingLesson(skeleton->record)) {
+      why("no lesson");
+      continue;
+    }
+    std::optional<std::pair<Taps, Takes>> solverPlay = SolverPlay(skeleton->record);
+    if (!solverPlay) solverPlay = CarefulPlay(*skeleton, wanted, random);
+    if (!solverPlay) {
+      why("no solver play");
+      continue;
+    }
+
+    LevelDataJson& record = skeleton->record;
+    const bool hasTimed = wanted.Has(Feature::IceGroup) || wanted.Has(Feature::Bomb);
+    bool isTimed = !hasTimed;
+    for (int shuffles : kShuffles) {
+      engine::Random cupRandom(Mix(seed, 77 * wanted.level + 13 * attempt + shuffles));
+      record.ListVerticalHoleExitJsons =
+          CupsFor(solverPlay->second, *skeleton, wanted.columns, shuffles, cupRandom);
+      const std::uint64_t playSeed = Mix(seed, wanted.level * 131 + attempt);
+      CarelessMeasure quick = MeasureCareless(record, wanted.level, playSeed, kScreeningRuns);
+      // Ice and bombs only make a level harder, and so do more shuffles. A board that stays too
+      // easy to the last shuffle is still measured, since it may earn an easier grade.
+      if (quick.percent < band.low - 15) {
+        why("too hard", quick.percent);
+        break;
+      }
+      const bool isLastShuffle = shuffles == kShuffles.back();
+      if (isTimed && quick.percent > band.high + 15 && (earned || !isLastShuffle)) continue;
+
+      std::optional<Taps> proof = Prove(record, wanted.level, solverPlay->first, playSeed, quick);
+      if (!proof) {
+        why("no proof", quick.percent);
+        if (quick.percent == 0) break;
+        continue;
+      }
+      if (!isTimed) {
+        // Ice and bombs are timed to the first proven play, then the cups go on as before.
+        LevelDataJson timed = record;
+        if (!AddTimedFeatures(timed, wanted, *proof, random)) {
+          why("no timed");
+          break;
+        }
+        record.ListGroupHuman = timed.ListGroupHuman;
+        record.listHoles = timed.listHoles;
+        isTimed = true;
+        quick = MeasureCareless(record, wanted.level, playSeed, kScreeningRuns);
+        proof = Prove(record, wanted.level, *proof, playSeed, quick);
+        if (!proof) break;
+      }
+      const CarelessMeasure full = MeasureCareless(record, wanted.level, playSeed);
+      if (!full.isEverStuck && !earned && MeetsLessons(record, wanted.level)) {
+        const int grade = EarnedGrade(plan, wanted.level, full.percent);
+        if (grade >= 0 && grade <= wanted.grade) {
+          earned = MadeLevel{record, *proof, full.percent, attempt + 1};
+          earned->record.Difficult = grade;
+        }
+      }
+      if (full.isEverStuck || !band.Holds(full.percent)) {
+        why(full.isEverStuck ? "stuck" : "out of band", full.percent);
+        if (full.percent < band.low) break;
+        continue;
+      }
+      if (!MeetsLessons(record, wanted.level)) {
+        why("lessons");
+        break;
+      }
+      return MadeLevel{record, *proof, full.percent, attempt + 1};
+    }
+  }
+  return earned;
+}
+
+std::optional<MadeLevel> MakeLevel(const Plan& plan, const LevelPlan& wanted, std::uint64_t seed) {
+  // A plan that no board meets is eased a step at a time: a colour less, plainer and roomier
+  // ground. A debut keeps its feature.
+  constexpr int kEasings = 4;
+  LevelPlan eased = wanted;
+  for (int step = 0; step < kEasings; ++step) {
+    if (std::optional<MadeLevel> made = MakeBoard(plan, eased, seed + step)) return made;
+    eased.colours = std::max(2, eased.colours - 1);
+    eased.cluster = std::min(eased.cluster, 2);
+    eased.style = "open";
+    eased.columns = std::min(level::kMaxColumns, eased.columns + 1);
+    if (step >= 1) {
+      eased.width = std::min(kWidestBoard, eased.width + 1);
+      eased.height = std::min(kTallestBoard, eased.height + 1);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace levels

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "level/level_json.h"
+#include "levels/plan.h"
+#include "levels/replay.h"
+
+// Makes one level to its plan, and proves it on the real board.
+namespace levels {
+
+/// How many careless plays measure a level.
+inline constexpr int kCarelessRuns = 120;
+
+struct MadeLevel {
+  level::LevelDataJson record;
+  /// A win on the real board, tap by tap.
+  Taps solution;
+  /// The careless player's wins, in percent of `kCarelessRuns`.
+  double carelessPercent = 0;
+  /// Boards drawn before this one was kept.
+  int attempts = 0;
+};
+
+/// The careless player's share of wins on the real board, in percent; and whether that player was
+/// ever left with no move and no outcome.
+struct CarelessMeasure {
+  double percent = 0;
+  bool isEverStuck = false;
+  /// One of the careless wins, if any.
+  std::optional<Taps> win;
+};
+CarelessMeasure MeasureCareless(const level::LevelDataJson& record, int levelNumber,
+                                std::uint64_t seed, int runs = kCarelessRuns);
+
+/// Nothing when no board of the plan passed within the attempts allowed.
+std::optional<MadeLevel> MakeLevel(const Plan& plan, const LevelPlan& wanted, std::uint64_t seed);
+
+}  // namespace levels
