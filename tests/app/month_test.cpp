@@ -1,12 +1,14 @@
 // A player's first five weeks, pressed through the real application from a fresh install to level
-// 60: a few levels a day, and the game quit and started again between the days.
+// 60 of the shipped levels: a few levels a day, and the game quit and started again between the
+// days.
 
+#include <fstream>
 #include <set>
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
-#include "app/month_levels.h"
 #include "board/snapshot.h"
 #include "events/block_pass/reward_track.h"
 #include "level/level_library.h"
@@ -27,10 +29,16 @@ constexpr int kDays = 35;
 constexpr int kWinCoins = 40;
 constexpr int kContinueCoins = 900;
 
+/// For each shipped level from the first, the holes to tap, in file order from 0, that win it
+/// when each is let settle.
+std::vector<std::vector<int>> ReadSolutions() {
+  std::ifstream in(APP_SOURCE_DIR "tests/levels/solutions.json");
+  if (!in) throw std::runtime_error("the levels' solutions cannot be read");
+  return nlohmann::json::parse(in).get<std::vector<std::vector<int>>>();
+}
+
 class Month : public support::GameFixture {
  protected:
-  Month() { levelJson = levels.ServedJson(); }
-
   int Coins() { return Context().wallet.Coin(); }
   int Lives() { return Context().lives.LifesCount(); }
   int Count(Booster booster) { return Context().wallet.CountBooster(booster); }
@@ -104,7 +112,7 @@ class Month : public support::GameFixture {
 
   /// Taps the level's winning holes, each let settle.
   void PlaySolution(int level) {
-    for (const int hole : levels.Solution(level)) {
+    for (const int hole : solutions.at(level::FileNumberOfLevel(level) - 1)) {
       if (Board().GetOutcome() != Outcome::Playing) break;
       TapHole(hole);
     }
@@ -460,7 +468,7 @@ class Month : public support::GameFixture {
     CloseWhatComes();
   }
 
-  app::MonthLevels levels;
+  const std::vector<std::vector<int>> solutions = ReadSolutions();
   int day = 0;
   int breaks = 0;
   int rewarded = 0;
