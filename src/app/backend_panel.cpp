@@ -22,11 +22,12 @@ std::string BrokenIntoLines(std::string_view text) {
   std::string lines;
   for (int line = 0; line < kMostLines; ++line) {
     std::size_t length = std::min(text.size(), kLineLength);
-    if (const std::size_t feed = text.substr(0, length).find('\n'); feed != text.npos) {
+    if (const std::size_t feed = text.substr(0, length).find('\n');
+        feed != std::string_view::npos) {
       length = feed + 1;
     } else if (length < text.size()) {
       const std::size_t gap = text.find_last_of(", ", length - 1);
-      if (gap != text.npos) length = gap + 1;
+      if (gap != std::string_view::npos) length = gap + 1;
     }
     // Never within a character of several bytes.
     while (length < text.size() && (text[length] & 0xC0) == 0x80) ++length;

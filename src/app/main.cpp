@@ -23,7 +23,9 @@ void RunBackendPanel(platform::Desktop& desktop) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// An exception that nothing handles ends the program without unwinding, so that the save's
+// destructor does not commit the half-done writes of the frame in which it was thrown.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   std::string dataDir;
   std::string link;
   bool isVerbose = false;

@@ -14,10 +14,10 @@ constexpr std::string_view kSecretMembers[] = {
 
 /// Works on the bare text, because the replies that get quoted are those that could not be read.
 void MaskMember(std::string_view name, std::string& text) {
-  for (std::size_t at = text.find(name); at != text.npos; at = text.find(name, at)) {
+  for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
     at += name.size();
     const std::size_t open = text.find_first_not_of(" \t\r\n:", at);
-    if (open == text.npos || text[open] != '"') continue;
+    if (open == std::string::npos || text[open] != '"') continue;
     std::size_t close = open + 1;
     while (close < text.size() && text[close] != '"') close += text[close] == '\\' ? 2 : 1;
     text.replace(open + 1, close - open - 1, kMask);

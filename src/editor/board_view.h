@@ -25,7 +25,7 @@ class BoardView final : public engine::Component {
   PointerTarget TargetAt(engine::Vec2 canvasPoint) const;
   /// The middle of a cell or a cup on the canvas; nothing when it is not shown.
   std::optional<engine::Vec2> PointOfCell(GridPoint cell) const;
-  std::optional<engine::Vec2> PointOfCup(CupPlace cup) const;
+  std::optional<engine::Vec2> PointOfCup(CupPlace place) const;
 
  private:
   void Rebuild();

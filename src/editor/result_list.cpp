@@ -71,7 +71,8 @@ void ResultList::Show(const std::vector<solver::ResultSimulate>& results, int re
                          : fmt::format("{} {}, hardest first", results.size(),
                                        results.size() == 1 ? "layout" : "layouts"));
   }
-  for (int i = 0; i < std::min<int>(std::ssize(results), kMostRows); ++i) AddRow(i, results[i]);
+  const auto shown = static_cast<int>(std::min<std::ptrdiff_t>(std::ssize(results), kMostRows));
+  for (int i = 0; i < shown; ++i) AddRow(i, results[i]);
   scroll_.Content().Find<engine::Layout>()->Arrange();
   scroll_.SetOffset(0);
 }

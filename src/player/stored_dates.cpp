@@ -124,7 +124,7 @@ std::string StoredDates::Format(DateForm form, UtcTime time) const {
 std::string StoredDates::Format(DateForm form, LocalTime time) const {
   const UtcTime instant = clock_.ToUtc(time);
   if (form == DateForm::Binary) return FormatBinary(instant, Kind::Local);
-  const std::string digits = FormatDigits(form, time.time_since_epoch());
+  std::string digits = FormatDigits(form, time.time_since_epoch());
   if (form != DateForm::RoundTrip) return digits;
 
   const std::chrono::hh_mm_ss offset(time.time_since_epoch() - instant.time_since_epoch());

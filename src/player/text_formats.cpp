@@ -117,9 +117,10 @@ std::string DamageNumberFormat(int number) {
 
 std::string ReplaceStringWithIcon(std::string_view text) {
   std::string result;
-  for (std::size_t end; (end = text.find('~')) != text.npos; text.remove_prefix(end + 1)) {
+  for (std::size_t end; (end = text.find('~')) != std::string_view::npos;
+       text.remove_prefix(end + 1)) {
     const std::size_t start = text.rfind('#', end);
-    if (start == text.npos) {
+    if (start == std::string_view::npos) {
       result += text.substr(0, end + 1);
     } else {
       result += fmt::format("{}<sprite name=\"ingame_tut_{}\">", text.substr(0, start),

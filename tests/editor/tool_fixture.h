@@ -51,7 +51,7 @@ class ToolFixture : public testing::Test {
   bool Logged(std::string_view part) {
     for (const std::string& line : log.Take()) lines_.push_back(line);
     const bool found = std::ranges::any_of(
-        lines_, [part](const std::string& line) { return line.find(part) != line.npos; });
+        lines_, [part](const std::string& line) { return line.find(part) != std::string::npos; });
     return found;
   }
   void ForgetLog() {

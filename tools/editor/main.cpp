@@ -10,7 +10,9 @@
 #include "platform/start_error.h"
 #include "platform/storage/data_folder.h"
 
-int main(int argc, char** argv) {
+// An exception that nothing handles ends the program without unwinding, so that the save's
+// destructor does not commit the half-done writes of the frame in which it was thrown.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   std::string project = std::filesystem::current_path().string();
   std::string dataDir;
   bool isVerbose = false;

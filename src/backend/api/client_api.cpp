@@ -13,8 +13,8 @@ constexpr std::string_view kLoginPath = "/LoginWithCustomID";
 
 bool IsIpAddress(const std::string& text) {
   in6_addr address{};
-  return text.find('\0') == text.npos && (inet_pton(AF_INET, text.c_str(), &address) == 1 ||
-                                          inet_pton(AF_INET6, text.c_str(), &address) == 1);
+  return text.find('\0') == std::string::npos && (inet_pton(AF_INET, text.c_str(), &address) == 1 ||
+                                                  inet_pton(AF_INET6, text.c_str(), &address) == 1);
 }
 
 void FailLookup(const CallRequestContainer& call, const std::string& reason) {
@@ -40,7 +40,7 @@ void ZubenoClientAPI::LoginWithCustomID(LoginWithCustomIDRequest request,
     Http().InjectInQentzThread([call] { FailLookup(*call, "no PublicIpUrl is configured"); });
     return;
   }
-  if (url.find('?') == url.npos) url += "?format=text";
+  if (url.find('?') == std::string::npos) url += "?format=text";
   Http().StartRequest({.url = url}, [api = *this, call](const engine::HttpResponse& response) {
     const std::optional<std::string> errorText = ErrorTextOf(response);
     errorText ? FailLookup(*call, *errorText) : api.SendLogin(call, Trim(response.body));

@@ -12,7 +12,7 @@ namespace backend {
 
 /// The backend may also send a number that is not listed.
 enum class ZubenoErrorCode : int {
-#define ZUBENO_ERROR(name, number) name = number,
+#define ZUBENO_ERROR(name, number) name = (number),
 #include "backend/errors/error_codes.inc"
 #undef ZUBENO_ERROR
 };

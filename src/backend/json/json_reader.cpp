@@ -24,7 +24,7 @@ char Unescaped(char letter) {
   constexpr std::string_view kLetters = "\"\\/bfnrt";
   constexpr std::string_view kCharacters = "\"\\/\b\f\n\r\t";
   const std::size_t index = kLetters.find(letter);
-  return index == kLetters.npos ? '\0' : kCharacters[index];
+  return index == std::string_view::npos ? '\0' : kCharacters[index];
 }
 
 void AppendUtf8(char32_t codePoint, std::string& text) {
@@ -196,7 +196,7 @@ std::string EscapeToJavascriptString(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '\\') {
       plain += text[i];
-    } else if (i + 2 < text.size() && kConverted.find(text[i + 1]) != kConverted.npos) {
+    } else if (i + 2 < text.size() && kConverted.find(text[i + 1]) != std::string_view::npos) {
       plain += Unescaped(text[++i]);
     }
   }

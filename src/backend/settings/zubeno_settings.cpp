@@ -75,7 +75,8 @@ std::string ZubenoSettings::ServiceEndpoint() const {
     std::string_view host = (*staticSettings).*member;
     if (service != Service || host.empty()) continue;
     if (host.ends_with('/')) host.remove_suffix(1);
-    return fmt::format("{}{}/{}", host.find("://") == host.npos ? "https://" : "", host, service);
+    return fmt::format("{}{}/{}", host.find("://") == std::string_view::npos ? "https://" : "",
+                       host, service);
   }
   throw std::runtime_error(fmt::format("Service '{}' not found in ServiceEndpoints.", Service));
 }

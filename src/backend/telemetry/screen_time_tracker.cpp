@@ -48,7 +48,7 @@ void ScreenTimeTracker::Send() {
   if (isSending_ || events_.empty()) return;
   if (!eventApi_.IsClientLoggedIn() || !eventApi_.IsEntityLoggedIn()) return;
 
-  const std::ptrdiff_t count = std::min(events_.size(), kMaxBatchSizeInEvents);
+  const auto count = static_cast<std::ptrdiff_t>(std::min(events_.size(), kMaxBatchSizeInEvents));
   WriteEventsRequest request;
   request.Events.emplace(events_.begin(), events_.begin() + count);
   // Only now: an event from before the login did not know its entity.

@@ -17,7 +17,6 @@ namespace anchor = engine::anchor;
 using engine::Backdrop;
 using engine::Color;
 using engine::Node;
-using engine::Vec2;
 using ui::Tone;
 
 constexpr float kFloorHeight = ItemTowerWinStreak::kHeight;
