@@ -69,7 +69,7 @@ class Inspector {
   void CheckCups() {
     const auto& columns = level_.ListVerticalHoleExitJsons;
     bool hasCup = false;
-    for (int index = 0; index < std::min<int>(kMaxColumns, columns.size()); ++index) {
+    for (int index = 0; index < std::min(kMaxColumns, static_cast<int>(columns.size())); ++index) {
       subject_ = fmt::format("a cup of column {}", index);
       for (const HoleExitJson& cup : columns[index].ListHoleExitJson) {
         CheckColor(cup.ColorIdHoleExit);

@@ -53,8 +53,8 @@ struct HttpResponse {
 /// Whether a header can be sent without changing the meaning of the lines around it.
 inline bool IsValidHeader(std::string_view name, std::string_view value) {
   using namespace std::string_view_literals;
-  return !name.empty() && name.find_first_of("\r\n\0\t :;"sv) == name.npos &&
-         value.find_first_of("\r\n\0"sv) == value.npos;
+  return !name.empty() && name.find_first_of("\r\n\0\t :;"sv) == std::string_view::npos &&
+         value.find_first_of("\r\n\0"sv) == std::string_view::npos;
 }
 
 /// A request under way. Dropping it abandons the request; it must not outlive its `Http`.

@@ -103,7 +103,7 @@ void CurlExchange::SetMessage(CURL* handle) {
   };
   // In curl's notation "Name;" sends an empty header, and "Name:" holds back one of curl's own.
   for (const auto& [name, value] : request_.headers) {
-    addLine(value.empty() ? name + ";" : name + ": " + value);
+    addLine(value.empty() ? name + ";" : std::string(name).append(": ").append(value));
   }
   addLine("Content-Type:");
   addLine("Expect:");

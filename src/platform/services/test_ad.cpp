@@ -45,6 +45,7 @@ void TestAd::AddDancers() {
   ui::AddIcon(floor, "icon/booster_rainbow", {}, 330);
 
   std::vector<Node*> dancers;
+  dancers.reserve(ui::kFruits.size());
   for (int fruit = 0; fruit < std::ssize(ui::kFruits); ++fruit) {
     dancers.push_back(&ui::AddIcon(floor, ui::Fruited("fruit/happy", fruit), {}, 220).GetNode());
   }
