@@ -9,17 +9,26 @@ namespace {
 using Engagement = ServicesFixture;
 
 TEST(DeepLinks, OnlyAWellFormedUserLinkStoresAnything) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"quendrix://abc?x=1", "abc"},   {"myquendrix2://a://b?c?d", "a://b"},
-      {"quendrix://abc", nullptr},     {"Quendrix://abc?x", nullptr},
-      {"https://quendrix?x", nullptr}, {"quendrix://myevent1?x", nullptr},
-      {"quendrix?x://abc?y", nullptr}, {"quendrix?", nullptr},
-      {"quendrix://?x", nullptr},      {"", nullptr}};
+  const std::pair<const char*, const char*> cases[] = {{"quendrix://abc?x=1", "abc"},
+                                                       {"myquendrix2://a://b?c?d", "a://b"},
+                                                       {"quendrix://abc", nullptr},
+                                                       {"Quendrix://abc?x", nullptr},
+                                                       {"https://quendrix?x", nullptr},
+                                                       {"quendrix://myevent1?x", nullptr},
+                                                       {"quendrix?x://abc?y", nullptr},
+                                                       {"quendrix?", nullptr},
+                                                       {"quendrix://?x", nullptr},
+                                                       {"quendrix://?", nullptr},
+                                                       {"", nullptr}};
   for (const auto& [url, tag] : cases) {
     ServicesRig rig;
+    rig.preferences.SetString("DeeplinkUser", "earlier");
     rig.Launch();
     auto expected = rig.preferences.All();
-    if (tag) expected.insert({{"DeeplinkUser", tag}, {"DeepLinkUpdated", 1}});
+    if (tag) {
+      expected["DeeplinkUser"] = tag;
+      expected["DeepLinkUpdated"] = 1;
+    }
     rig.events.linkOpened.Emit(url);
     EXPECT_EQ(rig.preferences.All(), expected) << url;
   }

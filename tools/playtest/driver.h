@@ -76,6 +76,8 @@ class Driver {
   /// Runs frames; the wall clock runs with them.
   void Wait(double seconds);
   void RunFrames(std::int64_t count);
+  /// The frames run since the driver was made, over all restarts.
+  std::int64_t FrameCount() const { return frames_; }
   /// Runs frames until the condition holds; false when it still does not after `limitSeconds`.
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double limitSeconds = 30);
   /// Moves the wall clock alone, either way.

@@ -185,6 +185,7 @@ bool SqlitePreferences::Persist(const Changes& changes) {
   try {
     database_->Write(changes);
     isFailing_ = false;
+    if (committed) committed(All());
   } catch (const SqliteError& error) {
     if (!std::exchange(isFailing_, true)) {
       tell_(fmt::format("Your progress cannot be saved right now ({}). The game keeps trying.",

@@ -21,6 +21,9 @@ class SqlitePreferences final : public engine::Preferences {
   /// Commits what is pending.
   ~SqlitePreferences() override;
 
+  /// For tests: called after each commit that reached the file, with all that the file holds.
+  std::function<void(const Values&)> committed;
+
  private:
   class Database;
 

@@ -24,7 +24,8 @@ std::optional<std::string_view> UserTagOf(std::string_view url) {
   if (scheme.find(kSchemeName) == kNowhere) return std::nullopt;
 
   const std::size_t tagEnd = url.find('?');
-  if (schemeEnd == kNowhere || tagEnd == kNowhere || tagEnd < schemeEnd) {
+  // An empty user part is no tag either: it would wipe the stored one, and never be reported.
+  if (schemeEnd == kNowhere || tagEnd == kNowhere || tagEnd <= schemeEnd + kSchemeEnd.size()) {
     engine::LogWarning("The link has no user tag");
     return std::nullopt;
   }

@@ -17,7 +17,7 @@ class AnalyticsController;
 class Attribution;
 
 /// The user tag of a link of the form quendrix://tag?rest. Nothing for a link of another scheme or
-/// form, and for an event's link.
+/// form, for an empty tag and for an event's link.
 std::optional<std::string_view> UserTagOf(std::string_view url);
 
 /// Stores the user tag of each link, and reports a new one to analytics, at most once a run, as
