@@ -21,6 +21,7 @@
 #include "level/level_library.h"
 #include "level/level_names.h"
 #include "level/level_text.h"
+#include "levels/maker.h"
 #include "levels/replay.h"
 #include "platform/storage/file_assets.h"
 
@@ -272,6 +273,28 @@ TEST(LevelCurve, EachFeatureDebutsAloneOnItsAnnouncedLevelAndThenRecurs) {
   EXPECT_FALSE(pack.records[2].listObstacles.empty());
 }
 
+/// A bomb that outlasts the level, or a key to no other hole, would be there for show.
+TEST(LevelCurve, BombsAndKeysMatter) {
+  const Pack& pack = ThePack();
+  for (int i = 0; i < level::MaxLevel; ++i) {
+    const LevelDataJson& record = pack.records[i];
+    for (const level::HoleJson& hole : record.listHoles) {
+      if (hole.CountDownBomb > 0) {
+        // Left to the end, the bomb's colour would let it go off.
+        EXPECT_LT(static_cast<std::size_t>(hole.CountDownBomb), pack.solutions[i].size())
+            << "level " << i + 1;
+      }
+      if (hole.KeyHole != level::kNoKey) {
+        EXPECT_NE(hole.KeyHole, hole.indexInListHole) << "level " << i + 1;
+        EXPECT_TRUE(std::ranges::any_of(
+            record.listHoles,
+            [&](const level::HoleJson& other) { return other.indexInListHole == hole.KeyHole; }))
+            << "level " << i + 1;
+      }
+    }
+  }
+}
+
 TEST(LevelCurve, GradesAreSharedOutAndEachHardLevelIsFollowedByAnEasyOne) {
   const Pack& pack = ThePack();
   std::array<int, 3> counts{};
@@ -289,6 +312,38 @@ TEST(LevelCurve, GradesAreSharedOutAndEachHardLevelIsFollowedByAnEasyOne) {
   // About one in five of grade 1 and one in ten of grade 2.
   EXPECT_NEAR(counts[1], level::MaxLevel / 5, level::MaxLevel / 20);
   EXPECT_NEAR(counts[2], level::MaxLevel / 10, level::MaxLevel / 20);
+}
+
+/// The careless player on seeds of its own, on the first ten levels and every graded one: the
+/// grades hold, level by level within what eight plays can tell and over all the levels of a grade
+/// together; and that player is never left with no move and no outcome.
+TEST(LevelCurve, TheCarelessPlayerEarnsTheGradesAndIsNeverStuck) {
+  constexpr int kRuns = 8;
+  constexpr std::uint64_t kSeed = 20270310;
+  const Pack& pack = ThePack();
+  // Wins and plays of the first ten levels, of grade 1 and of grade 2.
+  std::array<std::pair<double, int>, 3> pooled{};
+  for (int level = 1; level <= level::MaxLevel; ++level) {
+    const LevelDataJson& record = pack.records[level - 1];
+    if (level > 10 && record.Difficult == 0) continue;
+    const CarelessMeasure careless = MeasureCareless(record, level, kSeed + level, kRuns);
+    EXPECT_FALSE(careless.isEverStuck) << "level " << level;
+    const int kind = level <= 10 ? 0 : record.Difficult;
+    pooled[kind].first += careless.percent;
+    ++pooled[kind].second;
+    if (kind == 0) {
+      EXPECT_GE(careless.percent, 75) << "level " << level;
+    } else if (kind == 1) {
+      EXPECT_LE(careless.percent, 75) << "level " << level;
+    } else {
+      EXPECT_LE(careless.percent, 37.5) << "level " << level;
+    }
+  }
+  const auto mean = [&](int kind) { return pooled[kind].first / std::max(1, pooled[kind].second); };
+  EXPECT_GE(mean(0), 90);
+  EXPECT_GE(mean(1), 10);
+  EXPECT_LE(mean(1), 40);
+  EXPECT_LT(mean(2), 10);
 }
 
 TEST(LevelCurve, TheFirstLevelsAreTinyAndTheTutorialsFindTheirTargets) {

@@ -116,6 +116,121 @@ bool PlaceTunnel(Skeleton& skeleton, engine::Random& random) {
   return true;
 }
 
+/// Runs of one colour along a wandering path; the ground left over stays free, scattered.
+bool PaintWandering(Skeleton& skeleton, int cluster, engine::Random& random) {
+  LevelDataJson& record = skeleton.record;
+  std::vector<int> runs;
+  std::array<int, level::kColorCount> left = skeleton.quota;
+  int total = std::accumulate(left.begin(), left.end(), 0);
+  while (total > 0) {
+    std::vector<int> open;
+    for (int colour : skeleton.colours) {
+      if (left[colour] > 0) open.push_back(colour);
+    }
+    const int colour = random.Pick(open);
+    const int length = std::min(left[colour], random.Range(1, cluster + 1));
+    runs.insert(runs.end(), length, colour);
+    left[colour] -= length;
+    total -= length;
+  }
+  const std::vector<std::pair<int, int>> order = WanderingOrder(skeleton.design, random);
+  // The free blocks are scattered rather than all at the end of the path.
+  std::vector<bool> isFree(order.size());
+  for (int spare = static_cast<int>(order.size() - runs.size()); spare > 0; --spare) {
+    isFree[random.Range(0, static_cast<int>(order.size()))] = true;
+  }
+  int placed = 0;
+  for (std::size_t i = 0; i < order.size() && placed < std::ssize(runs); ++i) {
+    if (isFree[i] && std::ssize(order) - static_cast<int>(i) > std::ssize(runs) - placed) {
+      skeleton.design.At(order[i].first, order[i].second) = Block::Free;
+      continue;
+    }
+    const auto [x, y] = order[i];
+    record.ListGroupHuman.push_back(
+        {.ColorIdGroup = runs[placed++], .indexX = 2 * x, .indexY = 2 * y});
+  }
+  return placed == std::ssize(runs);
+}
+
+/// Colours in mirror image: each block takes the colour of its mirror block, in runs along a
+/// wandering path, and the free ground is mirrored too. A colour with an odd count, or ground that
+/// is not itself mirrored, leaves a few blocks unpaired. False when the free ground cannot be
+/// mirrored.
+bool PaintMirrored(Skeleton& skeleton, int cluster, engine::Random& random) {
+  Design& design = skeleton.design;
+  // A block with its mirror image, or a block alone: on the middle line or with no mirror ground.
+  std::vector<std::vector<std::pair<int, int>>> units;
+  for (const auto& [x, y] : WanderingOrder(design, random)) {
+    const int mirror = design.width - 1 - x;
+    const bool hasMirror = mirror != x && design.At(mirror, y) == Block::Fill;
+    if (hasMirror && mirror < x) continue;
+    units.push_back({{x, y}});
+    if (hasMirror) units.back().emplace_back(mirror, y);
+  }
+  std::array<int, level::kColorCount> left = skeleton.quota;
+  int spare = design.Count(Block::Fill) - std::accumulate(left.begin(), left.end(), 0);
+  std::vector<bool> isFree(units.size());
+  std::vector<int> picks(units.size());
+  std::iota(picks.begin(), picks.end(), 0);
+  random.Shuffle(picks);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int at : picks) {
+      const int size = static_cast<int>(units[at].size());
+      // Pairs first, so that an odd block left over goes to a block alone.
+      if (!isFree[at] && size <= spare && (pass == 1 || size == 2)) {
+        isFree[at] = true;
+        spare -= size;
+      }
+    }
+  }
+  if (spare != 0) return false;
+
+  int current = -1;
+  int run = 0;
+  const auto paint = [&](std::pair<int, int> block, int colour) {
+    skeleton.record.ListGroupHuman.push_back(
+        {.ColorIdGroup = colour, .indexX = 2 * block.first, .indexY = 2 * block.second});
+    --left[colour];
+  };
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (isFree[i]) {
+      for (const auto& [x, y] : units[i]) design.At(x, y) = Block::Free;
+      continue;
+    }
+    const int size = static_cast<int>(units[i].size());
+    const bool keeps = current >= 0 && run > 0 && left[current] >= size &&
+                       (size == 2 || left[current] % 2 == 1 || run > 1);
+    if (!keeps) {
+      // A block alone prefers a colour that an odd count would otherwise leave unpaired.
+      std::vector<int> fitting;
+      std::vector<int> odd;
+      for (int colour : skeleton.colours) {
+        if (left[colour] >= size) fitting.push_back(colour);
+        if (left[colour] % 2 == 1) odd.push_back(colour);
+      }
+      if (size == 1 && !odd.empty()) fitting = odd;
+      if (fitting.empty()) {
+        // Only single groups are left: the pair takes two colours.
+        for (const auto& block : units[i]) {
+          std::vector<int> any;
+          for (int colour : skeleton.colours) {
+            if (left[colour] > 0) any.push_back(colour);
+          }
+          if (any.empty()) return false;
+          paint(block, random.Pick(any));
+        }
+        current = -1;
+        continue;
+      }
+      current = random.Pick(fitting);
+      run = random.Range(1, cluster + 1);
+    }
+    for (const auto& block : units[i]) paint(block, current);
+    --run;
+  }
+  return std::ranges::all_of(left, [](int count) { return count == 0; });
+}
+
 std::optional<Skeleton> DrawSkeleton(const LevelPlan& wanted, const std::string& style,
                                      engine::Random& random) {
   const bool withObstacles = wanted.level >= 3;
@@ -166,38 +281,14 @@ std::optional<Skeleton> DrawSkeleton(const LevelPlan& wanted, const std::string&
     }
   }
 
-  // Runs of one colour along a wandering path; the ground left over stays free.
-  std::vector<int> runs;
-  std::array<int, level::kColorCount> left = skeleton.quota;
-  int total = std::accumulate(left.begin(), left.end(), 0);
-  while (total > 0) {
-    std::vector<int> open;
-    for (int colour : skeleton.colours) {
-      if (left[colour] > 0) open.push_back(colour);
-    }
-    const int colour = random.Pick(open);
-    const int length = std::min(left[colour], random.Range(1, wanted.cluster + 1));
-    runs.insert(runs.end(), length, colour);
-    left[colour] -= length;
-    total -= length;
+  // Designed layouts are coloured in mirror image; open ground, and any that cannot be, at random.
+  const Design unpainted = skeleton.design;
+  const bool isMirrored = style != "open" && PaintMirrored(skeleton, wanted.cluster, random);
+  if (!isMirrored) {
+    skeleton.design = unpainted;
+    record.ListGroupHuman.clear();
+    if (!PaintWandering(skeleton, wanted.cluster, random)) return std::nullopt;
   }
-  const std::vector<std::pair<int, int>> order = WanderingOrder(skeleton.design, random);
-  // The free blocks are scattered rather than all at the end of the path.
-  std::vector<bool> isFree(order.size());
-  for (int spare = static_cast<int>(order.size() - runs.size()); spare > 0; --spare) {
-    isFree[random.Range(0, static_cast<int>(order.size()))] = true;
-  }
-  int placed = 0;
-  for (std::size_t i = 0; i < order.size() && placed < std::ssize(runs); ++i) {
-    if (isFree[i] && std::ssize(order) - static_cast<int>(i) > std::ssize(runs) - placed) {
-      skeleton.design.At(order[i].first, order[i].second) = Block::Free;
-      continue;
-    }
-    const auto [x, y] = order[i];
-    record.ListGroupHuman.push_back(
-        {.ColorIdGroup = runs[placed++], .indexX = 2 * x, .indexY = 2 * y});
-  }
-  if (placed != std::ssize(runs)) return std::nullopt;
   std::ranges::stable_sort(record.ListGroupHuman, {}, [](const level::GroupHumanJson& group) {
     return std::pair(-group.indexY, group.indexX);
   });
@@ -276,7 +367,25 @@ bool AddHoleFeatures(Skeleton& skeleton, const LevelPlan& wanted, engine::Random
     keyed->KeyHole = locked->indexInListHole;
   }
   if (wanted.Has(Feature::Layer)) {
-    level::HoleJson* layered = take();
+    // The layered hole's own colour has another plain hole. Else a player who sent the upper
+    // colour elsewhere would leave the layer unfilled for good, and its colour with no way in.
+    const auto isPlain = [&](const level::HoleJson& hole) {
+      return hole.ClosedHole == 0 && hole.UpColorId == level::kNoColor &&
+             std::ranges::none_of(record.listHoles, [&](const level::HoleJson& other) {
+               return other.KeyHole == hole.indexInListHole;
+             });
+    };
+    level::HoleJson* layered = nullptr;
+    for (std::size_t i = next; i < holes.size() && !layered; ++i) {
+      const level::HoleJson& candidate = record.listHoles[holes[i]];
+      const bool hasTwin = std::ranges::any_of(record.listHoles, [&](const level::HoleJson& other) {
+        return &other != &candidate && other.ColorIdHole == candidate.ColorIdHole && isPlain(other);
+      });
+      if (hasTwin) {
+        std::swap(holes[i], holes[next]);
+        layered = take();
+      }
+    }
     if (!layered) return false;
     std::vector<int> others;
     for (int colour : skeleton.colours) {
@@ -415,15 +524,26 @@ bool AddTimedFeatures(LevelDataJson& record, const LevelPlan& wanted, const Taps
     }
   }
   if (wanted.Has(Feature::Bomb)) {
-    // The bomb's colour must be gone by the move it counts down to.
+    // The bomb's colour must be gone by the move it counts down to. And the bomb must matter: a
+    // player who left that colour to the end would see it go off, which takes a count below the
+    // moves of the other colours.
     std::map<int, int> lastTap;
+    std::map<int, int> tapsOf;
     for (int t = 0; t < std::ssize(proof); ++t) {
+      std::set<int> colours;
       for (const auto& [x, y] : trace.removed[t]) {
         for (const auto& group : record.ListGroupHuman) {
-          if (group.indexX == x && group.indexY == y) lastTap[group.ColorIdGroup] = t;
+          if (group.indexX == x && group.indexY == y) colours.insert(group.ColorIdGroup);
         }
       }
+      for (int colour : colours) {
+        lastTap[colour] = t;
+        ++tapsOf[colour];
+      }
     }
+    const auto latest = [&](int colour) {
+      return static_cast<int>(std::ssize(proof)) - tapsOf[colour];
+    };
     std::vector<int> holes;
     for (int i = 0; i < std::ssize(record.listHoles); ++i) {
       const auto& hole = record.listHoles[i];
@@ -431,13 +551,15 @@ bool AddTimedFeatures(LevelDataJson& record, const LevelPlan& wanted, const Taps
         return std::ranges::count(tunnel.listColorIdGroupMan, hole.ColorIdHole) > 0;
       });
       if (hole.UpColorId == level::kNoColor && hole.ClosedHole == 0 && !inTunnel &&
-          lastTap.contains(hole.ColorIdHole) && lastTap[hole.ColorIdHole] >= 3) {
+          lastTap.contains(hole.ColorIdHole) && lastTap[hole.ColorIdHole] >= 3 &&
+          lastTap[hole.ColorIdHole] + 1 <= latest(hole.ColorIdHole)) {
         holes.push_back(i);
       }
     }
     if (holes.empty()) return false;
     auto& hole = record.listHoles[random.Pick(holes)];
-    hole.CountDownBomb = lastTap[hole.ColorIdHole] + 1 + slack + random.Range(0, 3);
+    hole.CountDownBomb = std::min(latest(hole.ColorIdHole),
+                                  lastTap[hole.ColorIdHole] + 1 + slack + random.Range(0, 3));
   }
   return true;
 }
@@ -624,6 +746,15 @@ std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, st
         quick = MeasureCareless(record, wanted.level, playSeed, kScreeningRuns);
         proof = Prove(record, wanted.level, *proof, playSeed, quick);
         if (!proof) break;
+      }
+      // The cups have moved since the bomb was timed, and so may the proof: a bomb that outlasts
+      // the proven play is there for show.
+      const auto outlasts = [&](const level::HoleJson& hole) {
+        return hole.CountDownBomb >= static_cast<int>(proof->size());
+      };
+      if (std::ranges::any_of(record.listHoles, outlasts)) {
+        why("bomb for show");
+        continue;
       }
       const CarelessMeasure full = MeasureCareless(record, wanted.level, playSeed);
       if (!full.isEverStuck && !earned && MeetsLessons(record, wanted.level)) {
