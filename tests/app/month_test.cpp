@@ -532,6 +532,8 @@ TEST_F(Month, FromAFreshInstallToLevel60) {
         break;
       default:
         if (isTaken) break;
+        // The lives are counted through the losses, so none comes during unlimited play.
+        if (Context().lives.IsFreePlayActive()) break;
         if (!hasContinuedByAd && CanOverflow(level)) {
           attempt = LoseForNoSpaceAndContinueByAd();
           hasContinuedByAd = attempt == Attempt::Lost;
