@@ -73,6 +73,23 @@ TEST_F(Drawing, OnlyThePageThatFitsTheSizeOnScreenIsLoaded) {
   EXPECT_EQ(Draw().loaded, std::vector<std::string>{"coarse"});
 }
 
+TEST_F(Drawing, AStripStretchedAlongOneAxisNeedsNoFinerPageThanItsNaturalSize) {
+  stage.Resize({540, 960});  // Half a pixel per canvas unit: "coarse" serves the natural size.
+  struct Case {
+    Vec2 size;
+    const char* page;
+  };
+  for (const auto& [size, page] :
+       {Case{{100, 100}, "coarse"}, Case{{1000, 100}, "coarse"}, Case{{100, 1200}, "coarse"},
+        Case{{200, 200}, "fine"}, Case{{200, 150}, "fine"}}) {
+    Node& node = root.AddChild().Size(size.x, size.y);
+    node.Add<Image>("dot");
+    EXPECT_EQ(Draw().loaded, std::vector<std::string>{page}) << size.x << " x " << size.y;
+    node.Destroy();
+    stage.Frame(0);
+  }
+}
+
 TEST_F(Drawing, ASlicedPictureKeepsItsBordersAndAFilledOneIsCut) {
   auto& image = root.AddChild().Size(400, 100).Add<Image>("box");
   EXPECT_EQ(Draw().vertices[1].position.x, 540 - 200 + 20);

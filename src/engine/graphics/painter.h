@@ -70,6 +70,8 @@ class Painter {
   };
 
   void Collect(const Node& node, const Context& parent);
+  /// Screen pixels per unit of the picture's natural size that it needs, drawn over `rect`.
+  float NeededScale(const Picture& picture, const Rect& rect) const;
   Source SourceOf(const Picture& picture, float pixelsPerPictureUnit);
   void DrawSliced(const Picture& picture, const Rect& rect, const Brush& brush, float borderScale);
   /// Room for the corners of one convex polygon in the batch.
@@ -79,6 +81,7 @@ class Painter {
 
   const PictureCatalog& pictures_;
   Renderer* renderer_ = nullptr;
+  float canvasPixelsPerUnit_ = 1;
   std::vector<Item> items_;
   Context current_;
   /// By page, looked up once a frame.
