@@ -40,6 +40,9 @@ std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(ch
 
 }  // namespace
 
+Painter::Painter(const PictureCatalog& pictures)
+    : pictures_(pictures), isPageHeld_(pictures.PageFiles().size()) {}
+
 void Painter::PaintTree(Renderer& renderer, const Node& root, const Affine& canvasToPixels,
                         Vec2 pixels) {
   renderer_ = &renderer;
@@ -54,6 +57,13 @@ void Painter::PaintTree(Renderer& renderer, const Node& root, const Affine& canv
     item.graphic->Draw(*this, current_.rect);
   }
   Flush();
+
+  if (!std::exchange(isReleaseDue_, false)) return;
+  for (std::size_t page = 0; page < isPageHeld_.size(); ++page) {
+    if (!isPageHeld_[page] || pageTextures_[page]) continue;
+    renderer.ReleaseTexture(pictures_.PageFiles()[page]);
+    isPageHeld_[page] = false;
+  }
 }
 
 void Painter::Collect(const Node& node, const Context& parent) {
@@ -103,7 +113,10 @@ Painter::Source Painter::SourceOf(const Picture& picture, float pixelsPerPicture
     if (level.scale >= pixelsPerPictureUnit * kLevelTolerance) best = &level;
   }
   std::optional<TextureId>& texture = pageTextures_[best->page];
-  if (!texture) texture = renderer_->LoadTexture(pictures_.PageFiles()[best->page]);
+  if (!texture) {
+    texture = renderer_->LoadTexture(pictures_.PageFiles()[best->page]);
+    isPageHeld_[best->page] = true;
+  }
   return {*texture, best->uv};
 }
 
