@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/device/null_devices.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/picture_catalog.h"
 #include "engine/scene/stage.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/storage/file_assets.h"
@@ -21,6 +23,7 @@ struct Recorder final : Renderer {
   explicit Recorder(Renderer& target) : textures(target) {}
 
   TextureId LoadTexture(std::string_view path) override { return textures.LoadTexture(path); }
+  void ReleaseTexture(std::string_view path) override { textures.ReleaseTexture(path); }
   void Draw(TextureId drawn, Blend, const Rect&, std::span<const Vertex> corners,
             std::span<const int> triangles) override {
     texture = drawn;
@@ -109,6 +112,34 @@ void Update500NodesAnd200Tweens(benchmark::State& state) {
   for (auto _ : state) stage.Frame(1.0f / 60);
 }
 BENCHMARK(Update500NodesAnd200Tweens)->Unit(benchmark::kMicrosecond);
+
+// What a page released and drawn again costs: the largest page of the atlases read, decoded and
+// made a texture, by SDL's software renderer.
+void ReloadLargestPage(benchmark::State& state) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  const platform::FileAssets assets(platform::FileAssets::FindFolder());
+  platform::Offscreen offscreen(kWindow.width, kWindow.height, assets);
+  platform::SdlRenderer& renderer = offscreen.Renderer();
+  const PictureCatalog pictures(assets);
+  std::string largest;
+  int largestArea = 0;
+  for (const std::string& page : pictures.PageFiles()) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(renderer.Native(renderer.LoadTexture(page)), nullptr, nullptr, &width,
+                     &height);
+    renderer.ReleaseTexture(page);
+    if (width * height > largestArea) largest = page;
+    largestArea = std::max(largestArea, width * height);
+  }
+  for (auto _ : state) {
+    renderer.ReleaseTexture(largest);
+    benchmark::DoNotOptimize(renderer.LoadTexture(largest));
+  }
+  state.counters["megapixels"] = largestArea / 1e6;
+  state.SetLabel(largest);
+}
+BENCHMARK(ReloadLargestPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine

@@ -27,6 +27,21 @@ constexpr const char* kShortLevel = QUENDRIX_SOURCE_DIR "/tests/board/levels/sma
 // The holes of small.json in an order that wins it.
 constexpr int kShortLevelWin[] = {0, 2, 1};
 
+/// A field of /proc/self/status in kB, such as "VmRSS" or "VmHWM".
+double StatusKilobytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string name;
+  double kilobytes = 0;
+  while (status >> name) {
+    if (name == field + ":") {
+      status >> kilobytes;
+      return kilobytes;
+    }
+    status.ignore(1 << 12, '\n');
+  }
+  return 0;
+}
+
 /// The real game, which the driver runs frame by frame, drawn into a picture of the window's size
 /// as a window would show it.
 class DrawnGame : public support::GameSurroundings, public playtest::Driver {
@@ -43,12 +58,16 @@ class DrawnGame : public support::GameSurroundings, public playtest::Driver {
     levelJson = std::move(level);
   }
 
-  /// Starts a player who has played before on that level, and waits for the level to be shown.
+  /// Starts a player who has played before on that level, draws the loading screen and home, and
+  /// waits for the level to be shown.
   bool StartInLevel(int level) {
     Preferences().SetInt("FirstTimePlayGame", 1);
     Preferences().SetInt("CurrentLevel", level);
+    RunFrames(1);
+    Draw();
     if (!WaitUntil([this] { return Game().IsLoaded(); })) return false;
     Wait(0.5);
+    Draw();
     Press("Play");
     Wait(1.0);
     return Board().HasLevel();
@@ -61,7 +80,8 @@ class DrawnGame : public support::GameSurroundings, public playtest::Driver {
   }
 
   /// Goes on into the next level as a player would: Next on the win popup, Play at home, and the
-  /// close button of whatever opens on the way. False when that does not lead into a level.
+  /// close button of whatever opens on the way, drawing each screen on the way. False when that
+  /// does not lead into a level.
   bool EnterNextLevel() {
     constexpr int kSteps = 8;
     for (int step = 0; step < kSteps && !IsInPlay(); ++step) {
@@ -81,6 +101,7 @@ class DrawnGame : public support::GameSurroundings, public playtest::Driver {
         return false;
       }
       Wait(1.5);
+      Draw();
     }
     return IsInPlay();
   }
@@ -88,6 +109,7 @@ class DrawnGame : public support::GameSurroundings, public playtest::Driver {
   /// Draws the frame and waits until it has been drawn.
   void Draw() {
     if (!offscreen_) {
+      undrawnKilobytes_ = StatusKilobytes("VmRSS");
       offscreen_.emplace(kWidth, kHeight, runtime_->GetStorage().Assets());
       SDL_RendererInfo info{};
       SDL_GetRendererInfo(offscreen_->Renderer().Native(), &info);
@@ -100,6 +122,8 @@ class DrawnGame : public support::GameSurroundings, public playtest::Driver {
                          sizeof pixel);
   }
 
+  /// The process's memory before the first drawing, which made the renderer and loaded textures.
+  double UndrawnKilobytes() const { return undrawnKilobytes_; }
   /// The SDL renderer that draws, once something has been drawn.
   const std::string& RendererName() const { return rendererName_; }
 
@@ -121,27 +145,13 @@ class DrawnGame : public support::GameSurroundings, public playtest::Driver {
   platform::Runtime* runtime_ = nullptr;
   std::optional<platform::Offscreen> offscreen_;
   std::string rendererName_;
+  double undrawnKilobytes_ = 0;
 };
 
 double Percentile(std::vector<double> values, double share) {
   std::sort(values.begin(), values.end());
   const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
   return values[index];
-}
-
-/// A field of /proc/self/status in kB, such as "VmRSS" or "VmHWM".
-double StatusKilobytes(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string name;
-  double kilobytes = 0;
-  while (status >> name) {
-    if (name == field + ":") {
-      status >> kilobytes;
-      return kilobytes;
-    }
-    status.ignore(1 << 12, '\n');
-  }
-  return 0;
 }
 
 // A whole frame of the fullest level in play: the game's update, the drawing of all of it, and the
@@ -187,9 +197,10 @@ BENCHMARK(WholeFrameFullestLevel)->UseManualTime()->Iterations(1200)->Unit(bench
 // The memory of the whole process while the game plays level after level in one run, drawn through
 // SDL's software renderer. The blenders of each level are tapped in the winning order, and the
 // buttons lead on to the next level as a player's presses would (a level that something still holds
-// up is loaded afresh by the board). Each is drawn once it has settled. `peak_mb` is the most that
-// the process has held; `growth_mb` is what it holds after the last level beyond what it held after
-// the tenth. The bars are 120 MB at the peak, and no growth.
+// up is loaded afresh by the board). Each is drawn once it has settled, and so is each screen and
+// popup on the way to the next. `peak_mb` is the most that the process has held; `growth_mb` is
+// what it holds after the last level beyond what it held after the tenth. The bars are 120 MB at
+// the peak, and no growth.
 void MemoryOverLevels(benchmark::State& state) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   const int levels = static_cast<int>(state.range(0));
@@ -202,8 +213,7 @@ void MemoryOverLevels(benchmark::State& state) {
       game.Preferences().SetInt(introduced, 1);
     }
     if (!game.StartInLevel(1)) return state.SkipWithError("the level does not start");
-    // Before the first drawing, which loads the pictures' textures.
-    state.counters["undrawn_mb"] = StatusKilobytes("VmRSS") / 1024;
+    state.counters["undrawn_mb"] = game.UndrawnKilobytes() / 1024;
     int won = 0;
     double afterTenth = 0;
     for (int played = 1; played <= levels; ++played) {

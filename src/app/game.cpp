@@ -98,6 +98,8 @@ void Game::LoadSceneWhenStart(bool initGameplay) {
 
 void Game::OnLoadingDone() {
   isLoaded_ = true;
+  // The loading screen's pictures are not seen again.
+  root_->GetStage().ReleaseUndrawnPictures();
   ResetFailCounters(device_.preferences);
   if (gameplay_) gameplay_->SwitchToDifferentScene();
   home_->SwitchToSceneHome(/*isCheck=*/false);

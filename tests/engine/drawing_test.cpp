@@ -27,6 +27,7 @@ struct RecordingRenderer final : Renderer {
     loaded.emplace_back(path);
     return static_cast<TextureId>(loaded.size());
   }
+  void ReleaseTexture(std::string_view path) override { released.emplace_back(path); }
   void Draw(TextureId, Blend, const Rect& clip, std::span<const Vertex> drawn,
             std::span<const int>) override {
     clips.push_back(clip);
@@ -34,6 +35,7 @@ struct RecordingRenderer final : Renderer {
   }
 
   std::vector<std::string> loaded;
+  std::vector<std::string> released;
   std::vector<Rect> clips;
   std::vector<Vertex> vertices;
 };
@@ -71,6 +73,48 @@ TEST_F(Drawing, OnlyThePageThatFitsTheSizeOnScreenIsLoaded) {
   EXPECT_EQ(Draw().loaded, std::vector<std::string>{"fine"});
   stage.Resize({540, 960});
   EXPECT_EQ(Draw().loaded, std::vector<std::string>{"coarse"});
+}
+
+TEST_F(Drawing, ARequestedReleaseFreesOnlyThePagesThatTheNextFrameDidNotDrawFrom) {
+  RecordingRenderer renderer;
+  Node& fine = root.AddChild();
+  fine.Add<Image>("dot");
+  root.AddChild().Size(50, 50).Add<Image>("dot");  // "coarse"
+  stage.Draw(renderer);
+  fine.SetActive(false);
+  stage.Draw(renderer);
+  EXPECT_TRUE(renderer.released.empty()) << "nothing was asked for";
+
+  stage.ReleaseUndrawnPictures();
+  stage.Draw(renderer);
+  EXPECT_EQ(renderer.released, std::vector<std::string>{"fine"});
+  stage.Draw(renderer);
+  EXPECT_EQ(renderer.released.size(), 1) << "a release is asked for once";
+
+  fine.SetActive(true);
+  renderer.loaded.clear();
+  stage.Draw(renderer);
+  EXPECT_EQ(renderer.loaded, (std::vector<std::string>{"fine", "coarse"}));
+  stage.ReleaseUndrawnPictures();
+  stage.Draw(renderer);
+  EXPECT_EQ(renderer.released.size(), 1) << "what is drawn stays";
+}
+
+TEST_F(Drawing, AStripStretchedAlongOneAxisNeedsNoFinerPageThanItsNaturalSize) {
+  stage.Resize({540, 960});  // Half a pixel per canvas unit: "coarse" serves the natural size.
+  struct Case {
+    Vec2 size;
+    const char* page;
+  };
+  for (const auto& [size, page] :
+       {Case{{100, 100}, "coarse"}, Case{{1000, 100}, "coarse"}, Case{{100, 1200}, "coarse"},
+        Case{{200, 200}, "fine"}, Case{{200, 150}, "fine"}}) {
+    Node& node = root.AddChild().Size(size.x, size.y);
+    node.Add<Image>("dot");
+    EXPECT_EQ(Draw().loaded, std::vector<std::string>{page}) << size.x << " x " << size.y;
+    node.Destroy();
+    stage.Frame(0);
+  }
 }
 
 TEST_F(Drawing, ASlicedPictureKeepsItsBordersAndAFilledOneIsCut) {

@@ -2,6 +2,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "engine/graphics/picture_catalog.h"
 #include "platform/sdl/glyph_atlas.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_fonts.h"
@@ -45,6 +46,27 @@ TEST_F(SdlDevices, FontsKernAndStandInForWhatTheyLack) {
   EXPECT_LT(fonts.Advance(Font::Label, 'A', 'V'), fonts.Advance(Font::Label, 'A', 0));
   EXPECT_EQ(fonts.Advance(Font::Label, U'\U0010FFFD', 0), fonts.Advance(Font::Label, '?', 0));
   EXPECT_NEAR(fonts.CapHeight(Font::Label), 0.7f, 0.1f);
+}
+
+TEST_F(SdlDevices, AReleasedTextureLoadsAgainInTheFreedPlace) {
+  const Owned<SDL_Surface> target(SDL_CreateRGBSurface(0, 1, 1, 32, 0, 0, 0, 0));
+  SdlRenderer renderer(Owned<SDL_Renderer>(SDL_CreateSoftwareRenderer(target.get())), assets);
+  const std::string page = engine::PictureCatalog(assets).PageFiles().front();
+  const engine::TextureId first = renderer.LoadTexture(page);
+  ASSERT_NE(first, engine::TextureId::None);
+  const engine::TextureId glyphs = renderer.CreateTexture(16);
+
+  renderer.ReleaseTexture(page);
+  EXPECT_EQ(renderer.Native(first), nullptr);
+  renderer.ReleaseTexture(page);  // No longer loaded: left alone.
+  EXPECT_EQ(renderer.CreateTexture(16), first);
+  const engine::TextureId again = renderer.LoadTexture(page);
+  EXPECT_NE(again, first);
+  EXPECT_NE(again, glyphs);
+  int width = 0;
+  EXPECT_EQ(SDL_QueryTexture(renderer.Native(again), nullptr, nullptr, &width, nullptr), 0);
+  EXPECT_GT(width, 0);
+  EXPECT_EQ(renderer.LoadTexture(page), again);
 }
 
 TEST_F(SdlDevices, TheGlyphAtlasReusesItsPagesOnceItHasGrownLarge) {

@@ -28,6 +28,9 @@ class Renderer {
 
   /// The texture of a packaged PNG file, loaded at the first call; `None` when it cannot be read.
   virtual TextureId LoadTexture(std::string_view assetPath) = 0;
+  /// Frees the texture of a file that `LoadTexture` loaded, whose id may then name another one; a
+  /// later `LoadTexture` of the file loads it afresh. A file that is not loaded is left alone.
+  virtual void ReleaseTexture(std::string_view assetPath) = 0;
 
   /// Three indices make a triangle, sampled bilinearly. Without a texture it is the vertices'
   /// colour. Nothing is drawn outside `clip`, which is in the vertices' pixels.

@@ -11,6 +11,9 @@ namespace {
 // A level may be stretched by a tenth before the next finer one, of four times the memory, is used.
 constexpr float kLevelTolerance = 0.9f;
 
+// A picture stretched this many times further along one axis than along the other is a strip.
+constexpr float kStripRatio = 4;
+
 /// A rectangle, or what two parallel cuts leave of it.
 struct Polygon {
   std::array<Vec2, 6> corners;
@@ -37,9 +40,13 @@ std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(ch
 
 }  // namespace
 
+Painter::Painter(const PictureCatalog& pictures)
+    : pictures_(pictures), isPageHeld_(pictures.PageFiles().size()) {}
+
 void Painter::PaintTree(Renderer& renderer, const Node& root, const Affine& canvasToPixels,
                         Vec2 pixels) {
   renderer_ = &renderer;
+  canvasPixelsPerUnit_ = canvasToPixels.xAxis.Length();
   pageTextures_.assign(pictures_.PageFiles().size(), std::nullopt);
   items_.clear();
   Collect(root, {.toPixels = canvasToPixels, .clip = {{}, pixels}});
@@ -50,6 +57,13 @@ void Painter::PaintTree(Renderer& renderer, const Node& root, const Affine& canv
     item.graphic->Draw(*this, current_.rect);
   }
   Flush();
+
+  if (!std::exchange(isReleaseDue_, false)) return;
+  for (std::size_t page = 0; page < isPageHeld_.size(); ++page) {
+    if (!isPageHeld_[page] || pageTextures_[page]) continue;
+    renderer.ReleaseTexture(pictures_.PageFiles()[page]);
+    isPageHeld_[page] = false;
+  }
 }
 
 void Painter::Collect(const Node& node, const Context& parent) {
@@ -81,13 +95,28 @@ float Painter::PixelsPerUnit() const {
       std::max(Dot(toPixels.xAxis, toPixels.xAxis), Dot(toPixels.yAxis, toPixels.yAxis)));
 }
 
+float Painter::NeededScale(const Picture& picture, const Rect& rect) const {
+  const Affine& toPixels = current_.toPixels;
+  const float across = toPixels.xAxis.Length() * rect.Size().x / picture.size.x;
+  const float down = toPixels.yAxis.Length() * rect.Size().y / picture.size.y;
+  const float least = std::min(across, down);
+  const float most = std::max(across, down);
+  // A strip (a bar, a wall, a gradient) has its detail across the stretch: along the stretch it
+  // needs no more than its natural size on screen.
+  if (most > kStripRatio * least) return std::max(least, std::min(most, canvasPixelsPerUnit_));
+  return most;
+}
+
 Painter::Source Painter::SourceOf(const Picture& picture, float pixelsPerPictureUnit) {
   const Picture::Level* best = &picture.levels.front();
   for (const Picture::Level& level : picture.levels) {
     if (level.scale >= pixelsPerPictureUnit * kLevelTolerance) best = &level;
   }
   std::optional<TextureId>& texture = pageTextures_[best->page];
-  if (!texture) texture = renderer_->LoadTexture(pictures_.PageFiles()[best->page]);
+  if (!texture) {
+    texture = renderer_->LoadTexture(pictures_.PageFiles()[best->page]);
+    isPageHeld_[best->page] = true;
+  }
   return {*texture, best->uv};
 }
 
@@ -100,8 +129,7 @@ void Painter::DrawPicture(const Picture& picture, const Rect& rect, const Brush&
     DrawSliced(picture, rect, brush, borderScale);
     return;
   }
-  const float stretch = std::max(rect.Size().x / picture.size.x, rect.Size().y / picture.size.y);
-  const Source source = SourceOf(picture, stretch * PixelsPerUnit());
+  const Source source = SourceOf(picture, NeededScale(picture, rect));
   DrawTexture(source.texture, source.uv, rect, brush);
 }
 

@@ -32,9 +32,11 @@ struct Brush {
 /// A graphic draws through it in its own space; placement, opacity and clipping are applied here.
 class Painter {
  public:
-  explicit Painter(const PictureCatalog& pictures) : pictures_(pictures) {}
+  explicit Painter(const PictureCatalog& pictures);
 
   void PaintTree(Renderer& renderer, const Node& root, const Affine& canvasToPixels, Vec2 pixels);
+  /// After the next `PaintTree`, has its renderer free the pages that it did not draw from.
+  void ReleaseUndrawnPagesAfterNextPaint() { isReleaseDue_ = true; }
 
   /// Stretches the picture over `rect`; the borders of a sliced one are `borderScale` times their
   /// natural size, or smaller where they would not fit.
@@ -70,6 +72,8 @@ class Painter {
   };
 
   void Collect(const Node& node, const Context& parent);
+  /// Screen pixels per unit of the picture's natural size that it needs, drawn over `rect`.
+  float NeededScale(const Picture& picture, const Rect& rect) const;
   Source SourceOf(const Picture& picture, float pixelsPerPictureUnit);
   void DrawSliced(const Picture& picture, const Rect& rect, const Brush& brush, float borderScale);
   /// Room for the corners of one convex polygon in the batch.
@@ -79,10 +83,14 @@ class Painter {
 
   const PictureCatalog& pictures_;
   Renderer* renderer_ = nullptr;
+  float canvasPixelsPerUnit_ = 1;
   std::vector<Item> items_;
   Context current_;
   /// By page, looked up once a frame.
   std::vector<std::optional<TextureId>> pageTextures_;
+  /// By page: whether it has been drawn from since it was last released.
+  std::vector<bool> isPageHeld_;
+  bool isReleaseDue_ = false;
 
   TextureId batchTexture_ = TextureId::None;
   Blend batchBlend_ = Blend::Alpha;

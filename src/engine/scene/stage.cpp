@@ -56,6 +56,8 @@ void Stage::Draw(Renderer& renderer) {
   painter_->PaintTree(renderer, *root_, CanvasToPixels(), pixels_);
 }
 
+void Stage::ReleaseUndrawnPictures() { painter_->ReleaseUndrawnPagesAfterNextPaint(); }
+
 void Stage::Enlist(Component& component) {
   if (component.NeedsFrames() && !std::exchange(component.isListed_, true)) {
     updated_.push_back(&component);

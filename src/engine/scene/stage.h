@@ -37,6 +37,10 @@ class Stage {
   void Resize(Vec2 pixels);
   void Frame(float realSeconds);
   void Draw(Renderer& renderer);
+  /// After the next drawing, frees the pictures' pages that it did not draw from: for a moment
+  /// such as the end of a loading screen, when what has left the screen will not soon come back.
+  /// A picture drawn later loads its page again, which takes as long as its first load did.
+  void ReleaseUndrawnPictures();
 
   /// The canvas: as large as the screen, with its origin in the middle.
   Node& Root() const { return *root_; }

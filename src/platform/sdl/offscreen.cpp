@@ -17,6 +17,13 @@ Subsystem StartUnseenVideo() {
   return Subsystem(SDL_INIT_VIDEO);
 }
 
+/// An OpenGL window loads the system's whole graphics driver, which SDL's software renderer
+/// would never use.
+bool IsSoftwareAskedFor() {
+  const char* const driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
 Owned<SDL_Surface> OpaqueSurface(int width, int height) {
   return Owned<SDL_Surface>(
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
@@ -33,7 +40,7 @@ Offscreen::Offscreen(int width, int height, const engine::Assets& assets)
 Owned<SDL_Renderer> Offscreen::CreateRenderer() {
   const LeakAmnesty amnesty;
   Owned<SDL_Renderer> renderer;
-  if (video_.IsRunning()) {
+  if (video_.IsRunning() && !IsSoftwareAskedFor()) {
     window_.reset(SDL_CreateWindow("", 0, 0, width_, height_, SDL_WINDOW_OPENGL));
   }
   if (window_) renderer.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));

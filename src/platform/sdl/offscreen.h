@@ -8,7 +8,8 @@
 namespace platform {
 
 /// A picture to draw frames into without a display: through OpenGL where the machine has EGL, so
-/// that it looks as the window does, else through SDL's software renderer, which does not filter.
+/// that it looks as the window does, else (or when SDL_HINT_RENDER_DRIVER asks for "software")
+/// through SDL's software renderer, which does not filter.
 class Offscreen {
  public:
   /// Throws `StartError` when neither can be had.

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_renderer.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include <SDL_image.h>
@@ -51,6 +52,15 @@ TextureId SdlRenderer::LoadTexture(std::string_view assetPath) {
   return texture;
 }
 
+void SdlRenderer::ReleaseTexture(std::string_view assetPath) {
+  const auto found = loaded_.find(assetPath);
+  if (found == loaded_.end()) return;
+  if (found->second != TextureId::None) {
+    textures_[static_cast<std::size_t>(found->second) - 1].reset();
+  }
+  loaded_.erase(found);
+}
+
 void SdlRenderer::Draw(TextureId texture, engine::Blend blend, const engine::Rect& clip,
                        std::span<const Vertex> vertices, std::span<const int> indices) {
   SetClip(clip);
@@ -86,8 +96,10 @@ SDL_Texture* SdlRenderer::Native(TextureId texture) const {
 TextureId SdlRenderer::Keep(SDL_Texture* texture) {
   if (!texture) return TextureId::None;
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  textures_.emplace_back(texture);
-  return static_cast<TextureId>(textures_.size());
+  auto place = std::ranges::find_if(textures_, [](const auto& kept) { return !kept; });
+  if (place == textures_.end()) place = textures_.emplace(place);
+  place->reset(texture);
+  return static_cast<TextureId>(place - textures_.begin() + 1);
 }
 
 void SdlRenderer::SetClip(const engine::Rect& clip) {

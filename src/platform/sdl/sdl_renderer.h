@@ -34,6 +34,7 @@ class SdlRenderer final : public engine::Renderer {
   void Present();
 
   engine::TextureId LoadTexture(std::string_view assetPath) override;
+  void ReleaseTexture(std::string_view assetPath) override;
   void Draw(engine::TextureId texture, engine::Blend blend, const engine::Rect& clip,
             std::span<const engine::Vertex> vertices, std::span<const int> indices) override;
 
@@ -53,7 +54,8 @@ class SdlRenderer final : public engine::Renderer {
 
   const engine::Assets& assets_;
   Owned<SDL_Renderer> renderer_;
-  /// A texture's id is its place here, counted from 1.
+  /// A texture's id is its place here, counted from 1; a released one leaves its place empty for
+  /// the next.
   std::vector<Owned<SDL_Texture>> textures_;
   std::map<std::string, engine::TextureId, std::less<>> loaded_;
   std::optional<engine::Rect> clip_;
