@@ -2,6 +2,7 @@
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <SDL.h>
@@ -10,6 +11,8 @@
 #include <fmt/ranges.h>
 
 #include "engine/core/files.h"
+#include "level/level_names.h"
+#include "level/validation.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "support/played_game.h"
@@ -20,12 +23,31 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-// The level pack is made by its own tool; until it is in the tree, the level with every rule on
-// the largest grid stands in for the fullest level.
-constexpr const char* kFullestLevel = QUENDRIX_SOURCE_DIR "/tests/board/levels/every_rule.json";
+constexpr const char* kPlainPack = QUENDRIX_SOURCE_DIR "/assets/LevelsQuendrix/";
 constexpr const char* kShortLevel = QUENDRIX_SOURCE_DIR "/tests/board/levels/small.json";
 // The holes of small.json in an order that wins it.
 constexpr int kShortLevelWin[] = {0, 2, 1};
+
+/// The plain file of the pack with the most groups, and of those the most holes and obstacles:
+/// the most fruit to walk and the most to draw.
+std::optional<std::string> ReadFullestLevel() {
+  std::optional<std::string> fullest;
+  std::tuple<int, std::size_t, std::size_t> most{-1, 0, 0};
+  for (const std::string& name : level::ListStringLevelLoad()) {
+    std::optional<std::string> json = engine::ReadFile(kPlainPack + name + ".json");
+    if (!json) continue;
+    const level::LevelResult parsed = level::ParseValidLevel(*json);
+    if (!parsed.level) continue;
+    const level::LevelDataJson& record = *parsed.level;
+    const std::tuple size{level::CountGroups(record), record.listHoles.size(),
+                          record.listObstacles.size()};
+    if (size > most) {
+      most = size;
+      fullest = std::move(json);
+    }
+  }
+  return fullest;
+}
 
 /// A field of /proc/self/status in kB, such as "VmRSS" or "VmHWM".
 double StatusKilobytes(const std::string& field) {
@@ -159,8 +181,9 @@ double Percentile(std::vector<double> values, double share) {
 // and pour in most frames; a level that ends is started again in an untimed frame. The bar is 8 ms
 // at the 99th percentile, at 540 x 960 on software OpenGL.
 void WholeFrameFullestLevel(benchmark::State& state) {
-  const std::optional<std::string> level = engine::ReadFile(kFullestLevel);
-  if (!level) return state.SkipWithError("no level file");
+  const std::optional<std::string> level = ReadFullestLevel();
+  if (!level) return state.SkipWithError("no level file in the pack");
+  const int holes = static_cast<int>(level::ParseLevel(*level).level->listHoles.size());
   DrawnGame game(*level);
   if (!game.StartInLevel(1)) return state.SkipWithError("the level does not start");
   game.Draw();  // The first frame loads the textures and compiles the driver's shaders.
@@ -175,7 +198,7 @@ void WholeFrameFullestLevel(benchmark::State& state) {
       game.Board().ReloadLevel();
       game.RunFrames(1);
     }
-    if (frame++ % kFramesPerTap == 0) game.TapHole(hole++ % 8);
+    if (frame++ % kFramesPerTap == 0) game.TapHole(hole++ % holes);
     const auto start = std::chrono::steady_clock::now();
     game.RunFrames(1);
     const std::chrono::duration<double> updated = std::chrono::steady_clock::now() - start;

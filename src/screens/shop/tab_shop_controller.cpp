@@ -161,7 +161,7 @@ Node& TabShopController::AddCard(Node& section, std::string_view id, std::string
     look.countdown = [this] { return context_.events.packagesSale.GetCountdownTime(); };
   }
   // A card is as wide as the window allows: the tag of a sale reaches beyond its corner.
-  Node& slot = section.AddChild().Size(kWidth, ui::PackCard::kSize.y + (isOnSale ? 40 : 0));
+  Node& slot = section.AddChild().Size(kWidth, ui::PackCard::kSize.y + (isOnSale ? 40.0f : 0.0f));
   slot.Spawn<ui::PackCard>(context_.ui, context_.services.purchases, services::ProductOf(id), look);
   return slot;
 }
