@@ -73,14 +73,17 @@ void LevelRow::Show(int currentLevel) {
 }
 
 // The row does not loop: past the last file, as for one that cannot be read, it shows the easiest.
-int LevelRow::DifficultyOf(int fileNumber) const {
+int LevelRow::DifficultyOf(int fileNumber) {
   if (fileNumber > level::MaxLevel) return 0;
-  const level::LevelResult result = levels_.Load(fileNumber);
-  if (!result.level) {
-    engine::Log("{}", result.error);
-    return 0;
+  if (const auto known = difficulties_.find(fileNumber); known != difficulties_.end()) {
+    return known->second;
   }
-  return std::clamp(result.level->Difficult, 0, static_cast<int>(kNextTones.size()) - 1);
+  const level::LevelResult result = levels_.Load(fileNumber);
+  if (!result.level) engine::Log("{}", result.error);
+  const int difficulty =
+      result.level ? std::clamp(result.level->Difficult, 0, static_cast<int>(kNextTones.size()) - 1)
+                   : 0;
+  return difficulties_[fileNumber] = difficulty;
 }
 
 }  // namespace screens

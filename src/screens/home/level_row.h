@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "ui/theme/theme.h"
 
@@ -33,14 +34,15 @@ class LevelRow final : public engine::Component {
 
   LevelRow(engine::Node& node, const level::LevelLibrary& levels);
 
-  /// Reads the six files for their difficulties.
+  /// Reads the six files for their difficulties, each once: the packaged files do not change.
   void Show(int currentLevel);
 
  private:
-  int DifficultyOf(int fileNumber) const;
+  int DifficultyOf(int fileNumber);
 
   const level::LevelLibrary& levels_;
   std::array<ItemLevel*, kCount> items_{};
+  std::map<int, int> difficulties_;
 };
 
 }  // namespace screens
