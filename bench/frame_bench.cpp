@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
 #include "level/level_names.h"
@@ -24,9 +25,8 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
 constexpr const char* kPlainPack = QUENDRIX_SOURCE_DIR "/assets/LevelsQuendrix/";
-constexpr const char* kShortLevel = QUENDRIX_SOURCE_DIR "/tests/board/levels/small.json";
-// The holes of small.json in an order that wins it.
-constexpr int kShortLevelWin[] = {0, 2, 1};
+/// For each level in order, the holes of its file in an order that wins it.
+constexpr const char* kSolutions = QUENDRIX_SOURCE_DIR "/tests/levels/solutions.json";
 
 /// The plain file of the pack with the most groups, and of those the most holes and obstacles:
 /// the most fruit to walk and the most to draw.
@@ -68,7 +68,8 @@ double StatusKilobytes(const std::string& field) {
 /// as a window would show it.
 class DrawnGame : public support::GameSurroundings, public playtest::Driver {
  public:
-  explicit DrawnGame(std::string level)
+  /// Serves that level for every level, or else plays the pack.
+  explicit DrawnGame(std::optional<std::string> level = std::nullopt)
       : Driver({.start =
                     [this](platform::Runtime& runtime, const playtest::Options& options) {
                       runtime_ = &runtime;
@@ -217,8 +218,9 @@ void WholeFrameFullestLevel(benchmark::State& state) {
 }
 BENCHMARK(WholeFrameFullestLevel)->UseManualTime()->Iterations(1200)->Unit(benchmark::kMillisecond);
 
-// The memory of the whole process while the game plays level after level in one run, drawn through
-// SDL's software renderer. The blenders of each level are tapped in the winning order, and the
+// The memory of the whole process while the game plays the pack's levels one after another in one
+// run, drawn through SDL's software renderer. The blenders of each level are tapped in the winning
+// order of the pack's solutions, and the
 // buttons lead on to the next level as a player's presses would (a level that something still holds
 // up is loaded afresh by the board). Each is drawn once it has settled, and so is each screen and
 // popup on the way to the next. `peak_mb` is the most that the process has held; `growth_mb` is
@@ -227,10 +229,12 @@ BENCHMARK(WholeFrameFullestLevel)->UseManualTime()->Iterations(1200)->Unit(bench
 void MemoryOverLevels(benchmark::State& state) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   const int levels = static_cast<int>(state.range(0));
-  const std::optional<std::string> level = engine::ReadFile(kShortLevel);
-  if (!level) return state.SkipWithError("no level file");
+  const std::optional<std::string> solutionsJson = engine::ReadFile(kSolutions);
+  if (!solutionsJson) return state.SkipWithError("no solutions of the pack");
+  const auto solutions = nlohmann::json::parse(*solutionsJson).get<std::vector<std::vector<int>>>();
+  if (std::ssize(solutions) < levels) return state.SkipWithError("too few solutions");
   for (auto _ : state) {
-    DrawnGame game(*level);
+    DrawnGame game;
     // A player who has been shown the boosters, whose introductions would take the winning taps.
     for (const char* introduced : {"IntroduceBooster0", "IntroduceBooster1", "IntroduceBooster2"}) {
       game.Preferences().SetInt(introduced, 1);
@@ -244,7 +248,7 @@ void MemoryOverLevels(benchmark::State& state) {
         game.Board().LoadLevel(/*isLoadNewLevel=*/true);
         game.Wait(1.0);
       }
-      for (const int hole : kShortLevelWin) {
+      for (const int hole : solutions[played - 1]) {
         game.TapHole(hole);
         if (!game.WaitUntil([&game] { return game.Board().IsSettled(); })) {
           const std::string error =
