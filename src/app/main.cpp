@@ -1,4 +1,3 @@
-#include <iostream>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -52,7 +51,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     if (!link.empty()) desktop.GetRuntime().GetDevice().events.linkOpened.Emit(link);
     desktop.Run();
   } catch (const platform::StartError& error) {
-    std::cerr << error.what() << '\n';
+    platform::ReportStartError("Quendrix", error);
     return 1;
   }
   return 0;

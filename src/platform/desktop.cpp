@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 #include <SDL.h>
@@ -78,6 +79,12 @@ void Desktop::Frame(float seconds) {
   runtime_.Frame(seconds);
   runtime_.Draw(renderer_, glyphs_, viewport.area);
   renderer_.Present();
+}
+
+void ReportStartError(const char* title, const StartError& error) {
+  std::cerr << error.what() << '\n';
+  // Fails quietly where no display can be reached; the message has gone to the stream then.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, error.what(), nullptr);
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_haptics.h"
 #include "platform/sdl/window.h"
+#include "platform/start_error.h"
 #include "platform/storage/storage.h"
 #include "platform/system_clock.h"
 
@@ -40,5 +41,9 @@ class Desktop {
   bool isPaused_ = false;
   bool isClosed_ = false;
 };
+
+/// Tells the person who started the program why it cannot start: on the standard error stream, and
+/// in a message box where there is a display to show one.
+void ReportStartError(const char* title, const StartError& error);
 
 }  // namespace platform

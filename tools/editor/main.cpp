@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <iostream>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -40,7 +39,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
                            {.project = project, .seed = std::random_device()()});
     desktop.Run();
   } catch (const platform::StartError& error) {
-    std::cerr << error.what() << '\n';
+    platform::ReportStartError("Quendrix level tool", error);
     return 1;
   }
   return 0;
