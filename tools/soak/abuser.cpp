@@ -311,7 +311,7 @@ void Abuser::Relaunch() {
 }
 
 void Abuser::BreakServices() {
-  broken_ = std::uniform_int_distribution<unsigned>(0, 1023)(random_);
+  broken_ = static_cast<unsigned>(Between(0, 1023));
   ApplyBrokenServices();
 }
 
