@@ -141,7 +141,8 @@ void Abuser::Act() {
     } else {
       driver_.Wait(Between(2, 20) / 10.0);
     }
-  } else if (IsPlaying() && Between(0, 1) == 0) {
+  } else if (IsPlaying() && Between(0, 1) == 0) {  // NOLINT(bugprone-branch-clone)
+    // In a level, half the actions are taps, and a tap also has its share of the other half.
     TapHole();
   } else if (roll < 40) {
     PressAny();
