@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -25,7 +27,7 @@ std::string LargeReply() {
 template <class Step>
 void MeasureOnReply(benchmark::State& state, const std::string& reply, Step step) {
   for (auto _ : state) benchmark::DoNotOptimize(step());
-  state.SetBytesProcessed(state.iterations() * reply.size());
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(reply.size()));
 }
 
 void BackendJsonRead(benchmark::State& state) {

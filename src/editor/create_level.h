@@ -80,7 +80,6 @@ class CreateLevel {
   bool HasBoard() const { return levelData_.has_value(); }
   /// Grows with every change of the board.
   int Revision() const { return revision_; }
-  const ProjectFolder& Project() const { return project_; }
 
   ToolValues values;
 

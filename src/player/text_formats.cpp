@@ -86,6 +86,12 @@ std::string GetTimeCoolDown(Ticks span) {
   return TimeFormatHMS(WholeSeconds(span));
 }
 
+std::string DaysClockText(Ticks span) {
+  const DurationParts parts = SplitDuration(span);
+  if (parts.days > 0) return fmt::format("{}d {:02}:{:02}", parts.days, parts.hours, parts.minutes);
+  return TimeFormatHMS(WholeSeconds(span));
+}
+
 std::string TimeFormatHMS(std::int64_t seconds) {
   seconds = std::max<std::int64_t>(0, seconds);
   return fmt::format("{:02}:{:0>5}", seconds / kSecondsPerHour,

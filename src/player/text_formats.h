@@ -28,6 +28,8 @@ std::string ToReadableString(engine::Ticks span);
 std::string ToReadableString2(engine::Ticks span);
 /// 03:04:05, and from a day up 2d 5h.
 std::string GetTimeCoolDown(engine::Ticks span);
+/// 03:04:05, and from a day up 2d 05:09.
+std::string DaysClockText(engine::Ticks span);
 /// 01:02:05
 std::string TimeFormatHMS(std::int64_t seconds);
 /// 5:07

@@ -27,6 +27,7 @@ class Atlas : public testing::Test {
 
   void Build(const std::vector<std::string>& groups) {
     std::vector<std::string> indexes;
+    indexes.reserve(groups.size());
     for (const std::string& group : groups) {
       indexes.push_back(WriteAtlas(group, Library(folder_ / "sources").Group(group),
                                    Rasteriser(folder_ / "cache"), folder_));

@@ -85,7 +85,7 @@ class ClientFixture : public testing::TestWithParam<WebRequestType> {
 };
 
 #define TEST_OVER_BOTH_TRANSPORTS(Suite)                                                         \
-  using Suite = ClientFixture;                                                                   \
+  using Suite = ClientFixture; /* NOLINT(bugprone-macro-parentheses): a name, not a value */     \
   INSTANTIATE_TEST_SUITE_P(                                                                      \
       , Suite, testing::Values(WebRequestType::QentzWebRequest, WebRequestType::HttpWebRequest), \
       [](const auto& test) { return test.index == 0 ? "Engine" : "Worker"; })

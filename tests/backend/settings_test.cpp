@@ -72,7 +72,7 @@ TEST(SettingsTest, TheDeviceIdIsRandomAndKept) {
 
 TEST(SettingsTest, OnlyThisUsersOwnFileCountsInTheTemporaryFolder) {
   const support::TempFolder folder;
-  const std::string temporary = folder.Path();
+  const std::string& temporary = folder.Path();
   const std::string path = temporary + "/" + std::string(kLocalSettingsFileName);
   const std::string elsewhere = temporary + "/elsewhere.json";
   const std::string before = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp";

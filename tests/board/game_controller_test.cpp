@@ -148,7 +148,8 @@ TEST_F(Controller, WhateverIsPressedWheneverNoCharacterCountsTwiceAndAWinIsPaidO
 
     for (int step = 0; step < 150; ++step) {
       const int roll = random.Range(0, 100);
-      const auto hole = game.PointOfHole(random.Range(0, std::ssize(record.listHoles)));
+      const auto hole =
+          game.PointOfHole(random.Range(0, static_cast<int>(record.listHoles.size())));
       if (roll < 64 && hole) Click(*hole);
       if (roll >= 64 && roll < 86) game.OnButtonUseBooster(random.Pick(player::kBoosters));
       if (roll >= 64 && roll < 82) {

@@ -9,8 +9,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using testing::ElementsAre;
-
 using Files = ToolFixture;
 
 TEST(BaseLevels, TheRecordReplaysFromTheFullListAndSkipsWhatIsNoPosition) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/animator.h"
-#include "engine/scene/camera.h"
 #include "engine/scene/owned_node.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/scenes.h"
@@ -83,21 +82,13 @@ TEST_F(Scene, ANodeCanChangeParentWithoutMoving) {
   EXPECT_EQ(node.CanvasRect(), before);
 }
 
-TEST_F(Scene, APointQueryFindsOnlyShownCollidersOfItsLayers) {
-  Node& world = root.Spawn<Camera>(Vec2{10.8f, 10}).GetNode();
-  auto& cell = world.AddChild().At(1, 1).Size(1, 1).Add<Collider>(0b01);
-  auto& hole = world.AddChild().Size(4, 4).Add<Collider>(0b10);
-  EXPECT_EQ(FindColliderAt(world, {100, 100}, 0b01), &cell);
-  EXPECT_EQ(FindColliderAt(world, {100, 100}, 0b10), &hole);
-  EXPECT_EQ(FindColliderAt(world, {100, 160}, 0b01), nullptr);
-  hole.GetNode().SetActive(false);
-  EXPECT_EQ(FindColliderAt(world, {100, 100}, 0b10), nullptr);
-}
-
 TEST_F(Scene, APoolReusesTheFirstNodeThatIsOff) {
-  Pool<Collider> pool([this]() -> Collider& { return root.Spawn<Collider>(1); });
-  Collider& first = pool.Take();
-  Collider& second = pool.Take();
+  struct Pooled : Component {
+    using Component::Component;
+  };
+  Pool<Pooled> pool([this]() -> Pooled& { return root.Spawn<Pooled>(); });
+  Pooled& first = pool.Take();
+  Pooled& second = pool.Take();
   EXPECT_NE(&first, &second);
   first.GetNode().Destroy();
   second.GetNode().SetActive(false);

@@ -21,6 +21,8 @@ TEST(TextFormats, GiveTheirExamples) {
       {ClockText(120h), "120:00:00"},
       {GetTimeCoolDown(3725s), "01:02:05"},
       {GetTimeCoolDown(53h), "2d 5h"},
+      {DaysClockText(3725s), "01:02:05"},
+      {DaysClockText(53h + 9min), "2d 05:09"},
       {TimeFormatMS(307), "5:07"},
       {TimeFormatMS2(65), "1m05s"},
       {TimeFormatMS2(60), "1m"},

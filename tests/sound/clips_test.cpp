@@ -30,7 +30,8 @@ Clip Load(const std::string& name) {
   EXPECT_EQ(format.channels, 2);
   Clip clip;
   const auto* samples = reinterpret_cast<const Sint16*>(bytes);
-  for (Uint32 i = 0; i < size / sizeof(Sint16); ++i) clip[i % 2].push_back(samples[i] / 32768.0f);
+  for (Uint32 i = 0; i < size / sizeof(Sint16); ++i)
+    clip[i % 2].push_back(static_cast<float>(samples[i]) / 32768.0f);
   SDL_FreeWAV(bytes);
   return clip;
 }

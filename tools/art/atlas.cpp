@@ -53,6 +53,7 @@ void AddLevels(const Picture& picture, const Rasteriser& rasteriser, LevelsBySca
 /// Packs the levels of one scale and enters them in the index, their pages after those it has.
 std::vector<Bitmap> FillPages(double scale, const std::vector<Level>& levels, json& index) {
   std::vector<Size> boxes;
+  boxes.reserve(levels.size());
   for (const Level& level : levels) {
     boxes.push_back({level.bitmap.Width() + 2 * kBorder, level.bitmap.Height() + 2 * kBorder});
   }

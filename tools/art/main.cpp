@@ -70,31 +70,32 @@ void Sheet(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  CLI::App app("Makes the game's atlases from its SVG pictures.");
-  app.require_subcommand(1)->fallthrough();
-  app.add_option("--sources", options.sources, "The folder of groups")->capture_default_str();
-  app.add_option("--cache", options.cache, "Where drawn pictures are kept")->capture_default_str();
-
-  CLI::App* pack = app.add_subcommand("pack", "Write the atlas pages of one group");
-  pack->add_option("group", options.group)->required();
-  pack->add_option("assets", options.assetFolder, "The game's asset folder")->required();
-  pack->add_option("index", options.output, "The group's index; INDEX.d lists what was read")
-      ->required();
-  pack->callback([&] { Pack(options); });
-
-  CLI::App* merge = app.add_subcommand("merge", "Join the groups' indexes");
-  merge->add_option("output", options.output)->required();
-  merge->add_option("indexes", options.indexes);
-  merge->callback([&] { Merge(options); });
-
-  CLI::App* sheet = app.add_subcommand("sheet", "Draw a labelled contact sheet of one group");
-  sheet->add_option("group", options.group)->required();
-  sheet->add_option("png", options.output)->required();
-  sheet->add_option("prefix", options.prefix, "Only the pictures whose names begin so");
-  sheet->callback([&] { Sheet(options); });
-
   try {
+    Options options;
+    CLI::App app("Makes the game's atlases from its SVG pictures.");
+    app.require_subcommand(1)->fallthrough();
+    app.add_option("--sources", options.sources, "The folder of groups")->capture_default_str();
+    app.add_option("--cache", options.cache, "Where drawn pictures are kept")
+        ->capture_default_str();
+
+    CLI::App* pack = app.add_subcommand("pack", "Write the atlas pages of one group");
+    pack->add_option("group", options.group)->required();
+    pack->add_option("assets", options.assetFolder, "The game's asset folder")->required();
+    pack->add_option("index", options.output, "The group's index; INDEX.d lists what was read")
+        ->required();
+    pack->callback([&] { Pack(options); });
+
+    CLI::App* merge = app.add_subcommand("merge", "Join the groups' indexes");
+    merge->add_option("output", options.output)->required();
+    merge->add_option("indexes", options.indexes);
+    merge->callback([&] { Merge(options); });
+
+    CLI::App* sheet = app.add_subcommand("sheet", "Draw a labelled contact sheet of one group");
+    sheet->add_option("group", options.group)->required();
+    sheet->add_option("png", options.output)->required();
+    sheet->add_option("prefix", options.prefix, "Only the pictures whose names begin so");
+    sheet->callback([&] { Sheet(options); });
+
     CLI11_PARSE(app, argc, argv);
   } catch (const std::exception& error) {
     std::cerr << "quendrix-art: " << error.what() << '\n';

@@ -26,6 +26,7 @@ std::string Digest(const std::string& text) {
 /// Whether the program ran and succeeded. Its messages go to our own error output.
 bool Run(std::vector<std::string> command) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   pid_t child = 0;

@@ -50,7 +50,9 @@ void Serve(playtest::Driver& driver) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// An exception that nothing handles ends the program without unwinding, so that the save's
+// destructor does not commit the half-done writes of the frame in which it was thrown.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   const platform::SystemClock system;
   playtest::Options options{.now = system.UtcNow(),
                             .zone = [&system](engine::UtcTime at) { return system.OffsetAt(at); }};

@@ -141,7 +141,8 @@ void Abuser::Act() {
     } else {
       driver_.Wait(Between(2, 20) / 10.0);
     }
-  } else if (IsPlaying() && Between(0, 1) == 0) {
+  } else if (IsPlaying() && Between(0, 1) == 0) {  // NOLINT(bugprone-branch-clone)
+    // In a level, half the actions are taps, and a tap also has its share of the other half.
     TapHole();
   } else if (roll < 40) {
     PressAny();
@@ -311,7 +312,7 @@ void Abuser::Relaunch() {
 }
 
 void Abuser::BreakServices() {
-  broken_ = std::uniform_int_distribution<unsigned>(0, 1023)(random_);
+  broken_ = static_cast<unsigned>(Between(0, 1023));
   ApplyBrokenServices();
 }
 

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/device/preferences.h"
 #include "playtest/driver.h"
 
@@ -76,7 +76,8 @@ class Abuser {
   playtest::Driver& Driver() { return driver_; }
 
  private:
-  int Between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+  /// Of [low, high].
+  int Between(int low, int high) { return random_.Range(low, high + 1); }
   const std::string& AnyOf(const std::vector<std::string>& names);
 
   app::Game& Game();
@@ -100,7 +101,7 @@ class Abuser {
   void CheckTexts();
   void CheckButtonsComeBack();
 
-  std::mt19937_64 random_;
+  engine::Random random_;
   Temper temper_;
   bool checksWallet_;
   Committed committed_;

@@ -3,7 +3,6 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
-#include <random>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -19,6 +18,7 @@
 
 #include "app/game.h"
 #include "engine/core/files.h"
+#include "engine/core/random.h"
 #include "platform/start_error.h"
 #include "platform/storage/storage.h"
 #include "playtest/game_program.h"
@@ -221,7 +221,7 @@ void PlayAsSpender(const std::string& dataDir, std::uint64_t seed, int actions) 
 
 KillReport RunKills(const KillOptions& options) {
   KillReport report;
-  std::mt19937_64 random(options.seed);
+  engine::Random random(options.seed);
   for (int run = 0; report.kills < options.kills; ++run) {
     const std::uint64_t seed = options.seed * 1'000 + static_cast<std::uint64_t>(run);
     const Reference reference = Play(options, seed, report);
@@ -229,8 +229,8 @@ KillReport RunKills(const KillOptions& options) {
       // A child that ended before the kill leaves a save to check all the same.
       Folder folder;
       const pid_t child = Spawn(options, folder.Path(), seed);
-      std::this_thread::sleep_for(std::chrono::duration<double>(
-          std::uniform_real_distribution(0.0, reference.seconds)(random)));
+      std::this_thread::sleep_for(
+          std::chrono::duration<double>(random.Range(0.0f, static_cast<float>(reference.seconds))));
       ::kill(child, SIGKILL);
       if (Reap(child, folder.Path())) {
         ++report.late;

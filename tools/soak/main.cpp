@@ -38,7 +38,9 @@ int Kill(const soak::KillOptions& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// An exception that nothing handles ends the program without unwinding, so that the save's
+// destructor does not commit the half-done writes of the frame in which it was thrown.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   CLI::App cli("Soaks the game: random play with failing services, and kills in mid-play.");
   cli.require_subcommand(1);
 

@@ -38,7 +38,7 @@ Clip PlayParts(const Score& score) {
       for (const Note& note : part.notes) {
         const int step = repeat * part.steps + note.step;
         const double start = (step + step % 2 * score.swing) * score.stepSeconds;
-        const double touch = 1 - kUnevenness * random() / std::mt19937::max();
+        const double touch = 1 - kUnevenness * static_cast<double>(random()) / std::mt19937::max();
         const Tone tone{note.hertz, note.steps * score.stepSeconds,
                         static_cast<unsigned>(random())};
         MixIn(clip, part.voice(tone), SamplesIn(start), part.level * note.level * touch, part.pan);
@@ -77,7 +77,8 @@ void EndWhenInaudible(Clip& clip) {
   const std::size_t fade = SamplesIn(kFadeSeconds);
   for (Samples& channel : clip) {
     channel.resize(end + fade);
-    for (std::size_t i = 0; i < fade; ++i) channel[end + i] *= 1 - (i + 1.0f) / fade;
+    for (std::size_t i = 0; i < fade; ++i)
+      channel[end + i] *= 1 - static_cast<float>(i + 1) / static_cast<float>(fade);
   }
 }
 

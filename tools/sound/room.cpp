@@ -14,7 +14,8 @@ constexpr double kDecaySeconds = 1.1;
 constexpr double kDampingHertz = 4000;
 
 void AddEchoes(const Samples& dry, std::size_t length, Samples& wet) {
-  const double feedback = std::pow(0.001, length / (kDecaySeconds * kSampleRate));
+  const double feedback =
+      std::pow(0.001, static_cast<double>(length) / (kDecaySeconds * kSampleRate));
   const double damping = Smoothing(kDampingHertz);
   std::vector<double> line(length);
   double damped = 0;

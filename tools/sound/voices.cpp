@@ -45,7 +45,7 @@ class NoiseBand {
   NoiseBand(unsigned seed, double width) : random_(seed), width_(width) {}
 
   double Next(double hertz) {
-    const double white = 2.0 * random_() / std::mt19937::max() - 1;
+    const double white = 2.0 * static_cast<double>(random_()) / std::mt19937::max() - 1;
     const double step = kTau * std::min(hertz, kHighestCentre) / kSampleRate;
     // A second pole takes away the hiss that the band's upper skirt lets through.
     soft_ += std::min(step, 1.0) * (white - soft_);

@@ -65,6 +65,10 @@ T ReadInteger(const JsonValue& value) {
 
 }  // namespace mapping
 
+// In an instantiation, clang-tidy takes the discarded branches of an `if constexpr` chain for
+// clones of each other.
+// NOLINTBEGIN(bugprone-branch-clone)
+
 template <class T>
 JsonValue ToJsonValue(const T& value, JsonStrategy strategy = JsonStrategy::Api) {
   if constexpr (mapping::kIsA<T, std::optional>) {
@@ -133,6 +137,8 @@ T FromJsonValue(const JsonValue& value, JsonStrategy strategy = JsonStrategy::Ap
     return record;
   }
 }
+
+// NOLINTEND(bugprone-branch-clone)
 
 template <class T>
 T DeserializeObject(std::string_view json, JsonStrategy strategy = JsonStrategy::Api) {

@@ -49,7 +49,6 @@ class OrderedMap {
 
   /// Throws `std::out_of_range` past the end.
   const Entry& At(std::size_t index) const { return entries_.at(index); }
-  const std::vector<Entry>& Entries() const { return entries_; }
   std::size_t size() const { return entries_.size(); }
   auto begin() const { return entries_.begin(); }
   auto end() const { return entries_.end(); }

@@ -5,7 +5,6 @@ namespace board::draw_order {
 
 inline constexpr int kFloor = -1000;
 inline constexpr int kHole = -900;
-inline constexpr int kOverHole = -800;
 /// Lower rows stand in front; the odd orders between them are for what covers a piece.
 constexpr int OfRow(int row) { return -2 * row; }
 /// Counters stay readable, and draw together in one batch.

@@ -92,10 +92,6 @@ void HoleView::SetTrigger(std::string_view trigger) {
 
 void HoleView::AddAnimPunchToSequence() { Restart(punch_, engine::Punch(body_, 0.1f, 0.3f)); }
 
-void HoleView::PunchScale() {
-  Restart(punch_, engine::ScaleTo(body_, 1.2f, 0.1f).Then(engine::ScaleTo(body_, 1, 0.1f)));
-}
-
 void HoleView::UpdateTextBlockedHole(int count) { closedText_->SetNumber(count); }
 
 void HoleView::UpdateTextLayerHole(int count) {

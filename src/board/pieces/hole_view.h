@@ -25,8 +25,6 @@ class HoleView final : public engine::Component {
   /// `Trigger_HoleActive`, or one of the two that wind it down.
   void SetTrigger(std::string_view trigger);
   void AddAnimPunchToSequence();
-  /// A plainer beat: the blender swells by a fifth and back.
-  void PunchScale();
 
   void UpdateTextBlockedHole(int count);
   /// At 0 the layer flies off.

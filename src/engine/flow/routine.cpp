@@ -26,8 +26,4 @@ Routine Routine::Then(Routine next) && { return RunBoth(std::move(*this), std::m
 
 Routine Routine::After(float seconds) && { return WaitThenRun(seconds, std::move(*this)); }
 
-Routine Until(std::function<bool()> condition) {
-  while (!condition()) co_await NextFrame();
-}
-
 }  // namespace engine

@@ -99,7 +99,4 @@ class Seconds {
 /// `co_await NextFrame()` goes on in the next frame, also while time stands still.
 inline Seconds NextFrame() { return Seconds(0); }
 
-/// Ends, at once or in a later frame, when the condition holds.
-Routine Until(std::function<bool()> condition);
-
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/scene/input.h"
 
-#include <algorithm>
-
 #include "engine/scene/stage.h"
 
 namespace engine {
@@ -44,10 +42,6 @@ std::optional<Vec2> Input::WorldPress(PointerButton button) const {
 
 bool Input::IsHeldOnWorld(PointerButton button) const {
   return worldButtons_[static_cast<int>(button)].isHeld;
-}
-
-bool Input::IsKeyHeld(std::string_view key) const {
-  return std::ranges::find(heldKeys_, key) != heldKeys_.end();
 }
 
 void Input::Focus(PointerHandler* handler) {

@@ -49,7 +49,6 @@ class Input {
 
   /// The keys that went down in this frame, in order; none while a handler has the keyboard.
   const std::vector<std::string>& PressedKeys() const { return pressedKeys_; }
-  bool IsKeyHeld(std::string_view key) const;
 
   /// Gives the keyboard to a handler, or to nobody. A press elsewhere takes it away.
   void Focus(PointerHandler* handler);
@@ -88,6 +87,7 @@ class Input {
   Ref<PointerHandler> pressed_;
   Ref<PointerHandler> focused_;
   std::vector<std::string> pressedKeys_;
+  /// Down now, so that a key's repeats are not taken for new presses.
   std::vector<std::string> heldKeys_;
 };
 

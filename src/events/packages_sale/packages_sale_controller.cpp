@@ -54,9 +54,7 @@ std::string PackagesSaleController::GetCountdownTime() const {
   if (!endTime_) return {};
   const engine::Ticks span = *endTime_ - context_.clock.UtcNow();
   if (span <= engine::Ticks::zero()) return "Ended";
-  const player::DurationParts parts = player::SplitDuration(span);
-  if (parts.days == 0) return player::GetTimeCoolDown(span);
-  return fmt::format("{}d {:02}:{:02}", parts.days, parts.hours, parts.minutes);
+  return player::DaysClockText(span);
 }
 
 bool PackagesSaleController::CheckCooldownTime() const {

@@ -86,9 +86,7 @@ engine::Ticks EndlessTreasureController::Age() const {
 }
 
 std::string EndlessTreasureController::TextTime() const {
-  const player::DurationParts left = player::SplitDuration(kOfferedFor - Age());
-  if (left.days > 0) return fmt::format("{}d {:02}:{:02}", left.days, left.hours, left.minutes);
-  return player::GetTimeCoolDown(kOfferedFor - Age());
+  return player::DaysClockText(kOfferedFor - Age());
 }
 
 std::string EndlessTreasureController::TextTimeInButton() const {

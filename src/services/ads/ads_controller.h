@@ -57,7 +57,6 @@ class AdsController {
 
   /// Puts the next interstitial off by so many seconds, if as many have passed since the last ad.
   void DelayAd(int time);
-  bool IsAdShowing() const { return adShowing_; }
 
  private:
   const std::string& UnitOf(AdFormat format) const;
