@@ -70,16 +70,55 @@ TEST_F(Popups, ShowCancelsACloseInProgress) {
   }
 }
 
-TEST_F(Popups, ThePopupShownLastCoversTheOthersAndAnyHideEndsThePause) {
+TEST_F(Popups, ThePopupClickedOpenLastCoversTheOthersAndAnyHideEndsThePause) {
   auto& other = root.Spawn<ZBBasePopUp>(context);
+  AddButton(popup.PopupPanel(), context, {.name = "More", .at = {0, 300}}).OnClick([&other] {
+    other.Show();
+  });
+  AddButton(other.PopupPanel(), context, {.name = "Back", .at = {0, -300}}).OnClick([this] {
+    popup.Show();
+  });
   popup.Show();
-  other.Show();
+  Wait(0.2f);
+  Click({0, 300});
+  EXPECT_FALSE(other.IsWaiting());
+  Wait(0.2f);
   Click({0, 0});
   EXPECT_EQ(purchases, 0);
-  popup.Show();
+  Click({0, -300});
+  Wait(0.2f);
   Click({0, 0});
   EXPECT_EQ(purchases, 1);
   EXPECT_FALSE(isPaused);
+  EXPECT_TRUE(other.IsShowingPopup());
+}
+
+TEST_F(Popups, PopupsThatOpenByThemselvesComeOneAtATimeInTheOrderAsked) {
+  auto& second = root.Spawn<ZBBasePopUp>(context);
+  auto& third = root.Spawn<ZBBasePopUp>(context);
+  auto& dropped = root.Spawn<ZBBasePopUp>(context);
+  popup.Show();
+  second.Show();
+  dropped.Show();
+  third.Show();
+  Wait(0.5f);
+  EXPECT_TRUE(second.IsShowingPopup());
+  EXPECT_FALSE(second.PopupPanel().IsShown());
+  dropped.Hide();
+  EXPECT_FALSE(dropped.IsShowingPopup());
+
+  Click({0, 0});
+  EXPECT_EQ(purchases, 1);
+  Wait(0.5f);
+  EXPECT_TRUE(second.PopupPanel().IsShown());
+  EXPECT_TRUE(isPaused);
+  EXPECT_TRUE(third.IsWaiting());
+
+  second.Hide();
+  Wait(0.5f);
+  EXPECT_TRUE(third.PopupPanel().IsShown());
+  EXPECT_FALSE(dropped.PopupPanel().IsShown());
+  EXPECT_EQ(audio.CountOf(AudioClipPreset::defaultPopupSound), 3);
 }
 
 TEST_F(Popups, ANoticeDropsOthersUntilItHasFaded) {
