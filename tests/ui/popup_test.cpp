@@ -149,6 +149,39 @@ TEST_F(Popups, TheFocusOverlayLeavesOnlyItsTargetOpenAtEveryWindowSize) {
   }
 }
 
+struct VertexRecorder final : engine::Renderer {
+  engine::TextureId LoadTexture(std::string_view) override { return engine::TextureId::None; }
+  void ReleaseTexture(std::string_view) override {}
+  void Draw(engine::TextureId, engine::Blend, const engine::Rect&,
+            std::span<const engine::Vertex> drawn, std::span<const int>) override {
+    vertices.insert(vertices.end(), drawn.begin(), drawn.end());
+  }
+  std::vector<engine::Vertex> vertices;
+};
+
+TEST_F(Popups, TheSpotlightStaysOnItsBoardWhereverItsTargetIs) {
+  Node& board = root.AddChild().At(100, -200).Size(600, 800);
+  Node& grid = board.AddChild();
+  for (const engine::Vec2 at : {engine::Vec2{-230, 0}, {0, 330}, {230, -330}, {0, 0}}) {
+    SCOPED_TRACE(testing::Message() << at.x << " " << at.y);
+    Node& spot = grid.AddChild();
+    spot.Add<FocusOverlaySprite>().targetSprite = spot.AddChild().At(at).Size(280, 280);
+    VertexRecorder renderer;
+    stage.Draw(renderer);
+    const engine::Rect pixels = stage.CanvasToPixels().Bounds(board.CanvasRect()).Grown(0.5f);
+    int lit = 0;
+    for (const engine::Vertex& vertex : renderer.vertices) {
+      if (vertex.a != 0) continue;  // The dark.
+      ++lit;
+      EXPECT_TRUE(pixels.Contains(vertex.position))
+          << vertex.position.x << " " << vertex.position.y;
+    }
+    EXPECT_GT(lit, 0);
+    spot.Destroy();
+    Frames(1);
+  }
+}
+
 TEST_F(Popups, APagedViewSnapsToTheNearestPageAndLightsItsDot) {
   Node& node = root.AddChild().Size(400, 400);
   auto& view = node.Add<engine::ScrollView>(engine::Axis::Horizontal);
