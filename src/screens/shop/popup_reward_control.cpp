@@ -20,6 +20,8 @@ constexpr ui::PanelLook kPanel{.size = {880, 960}, .title = "Reward"};
 constexpr engine::Vec2 kRowSize{700, 250};
 constexpr float kUpperRowY = 120;
 constexpr float kLowerRowY = -150;
+// A row that has the paper to itself shows its things larger.
+constexpr float kLoneRowHeight = 400;
 constexpr int kRewardCoinPicture = 3;
 constexpr int kRewardCoinRate = 40;
 
@@ -88,7 +90,7 @@ void PopupRewardControl::ShowPopup(TypePurchase typePurchase) {
     SetTitle(product->title);
     if (product->family != ProductFamily::NoAds) currentRatioGoldEffect_ = product->coinRate;
     const std::vector<ui::RewardItem> boosters = BoosterItemsOf(*product);
-    PlaceUpperRow(boosters.empty() ? 0 : kUpperRowY);
+    PlaceUpperRow(boosters.empty());
     objectHor1_.Show(UpperItemsOf(*product));
     objectHor2_.GetNode().At(0, kLowerRowY);
     objectHor2_.Show(boosters);
@@ -101,7 +103,7 @@ void PopupRewardControl::ShowPopupRewardCoin(int amountCoin) {
   currentRatioGoldEffect_ = kRewardCoinRate;
   SetTitle("");
   const ui::RewardItem coins{ui::CoinHeapPicture(kRewardCoinPicture), std::to_string(amountCoin)};
-  PlaceUpperRow(0);
+  PlaceUpperRow(/*isAlone=*/true);
   objectHor1_.Show(std::span(&coins, 1));
   objectHor2_.Show(std::span<const ui::RewardItem>());
   Show();
@@ -113,8 +115,9 @@ void PopupRewardControl::OnCompleteHide() {
   if (coinEffect_) coinEffect_(currentRatioGoldEffect_);
 }
 
-void PopupRewardControl::PlaceUpperRow(float y) {
-  objectHor1_.GetNode().At(0, y);
+void PopupRewardControl::PlaceUpperRow(bool isAlone) {
+  const float y = isAlone ? 0 : kUpperRowY;
+  objectHor1_.GetNode().At(0, y).Size(kRowSize.x, isAlone ? kLoneRowHeight : kRowSize.y);
   rays_.At(0, y);
 }
 
