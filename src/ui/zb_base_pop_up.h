@@ -18,13 +18,18 @@ class ZBBasePopUp : public engine::Component {
 
   ZBBasePopUp(engine::Node& node, Context& context);
 
-  /// Opens it in front of its siblings, also when it is open or closing.
+  /// Opens it in front of its siblings, also when it is open or closing. Asked for by a click, it
+  /// opens at once; asked for by anything else while another popup of its layer is open, it waits
+  /// until that one has closed, so that popups that open by themselves come one at a time.
   virtual void Show();
-  /// Closes it; from now on it blocks presses but takes none.
+  /// Closes it; from now on it blocks presses but takes none. A popup still waiting to open just
+  /// stops waiting.
   virtual void Hide();
 
-  /// From `Show` until the closing animation has ended.
+  /// From `Show` until the closing animation has ended, the wait for its turn included.
   bool IsShowingPopup() const { return isShowingPopup; }
+  /// Asked to open, and waiting for another popup to close.
+  bool IsWaiting() const { return isWaiting_; }
   /// From `Hide` until then.
   bool IsClosing() const { return isClosing_; }
 
@@ -53,19 +58,28 @@ class ZBBasePopUp : public engine::Component {
   engine::Node& BlackPanel() const { return blackPanel_; }
 
   bool isPlaySound = true;
+  /// False for a popup that answers the player's own action though it comes later, such as what a
+  /// purchase gave: it opens at once, over the others.
+  bool waitsItsTurn = true;
   bool isShowingPopup = false;
   /// In place of the default popup sound.
   AudioClip mysound;
 
  private:
   void Dim(float seconds);
+  void OpenNow();
+  /// Whether another popup of its layer is open, and not closing.
+  bool IsCovered() const;
+  engine::Routine WaitForTurn();
 
   Context& context_;
   engine::Node& blackPanel_;
   engine::Node* popupPanel_;
   engine::Task scaling_;
   engine::Task dimming_;
+  engine::Task waiting_;
   bool isClosing_ = false;
+  bool isWaiting_ = false;
 };
 
 }  // namespace ui

@@ -30,6 +30,31 @@ TEST_F(BuyBooster, CoinsBuyThreeAndOneIsUsedAtOnce) {
   EXPECT_EQ(Reported("Coin_Buy_AddQueue"), 1);
 }
 
+/// The shown text's node, or null.
+const engine::Node* FindText(const engine::Node& node, std::string_view text) {
+  if (!node.IsShown()) return nullptr;
+  if (const auto* shown = node.Find<engine::Text>(); shown && shown->GetText() == text)
+    return &node;
+  for (const auto& child : node.Children()) {
+    if (const engine::Node* found = FindText(*child, text)) return found;
+  }
+  return nullptr;
+}
+
+TEST_F(BuyBooster, TheWalletStandsBesideTheLevelsBannerOnANarrowScreen) {
+  StartInLevel(16, {{"Coin", 2460}, {"CountBoosterAddQueuePlace", 0}});
+  Tap("BoosterQueue");
+  const engine::Node* banner = FindText(GetStage().Root(), "Level 16");
+  const engine::Node* coins = FindText(GetStage().Root(), "2460");
+  const engine::Node* lives = FindText(GetStage().Root(), "MAX");
+  ASSERT_TRUE(banner && coins && lives);
+  const engine::Rect title = banner->Parent()->CanvasRect();
+  EXPECT_GT(coins->Parent()->CanvasRect().min.x, title.max.x);
+  EXPECT_LT(lives->Parent()->CanvasRect().max.x, title.min.x);
+  // The heart, left of the countdown.
+  EXPECT_GE(lives->Parent()->Parent()->CanvasRect().min.x, GetStage().Root().CanvasRect().min.x);
+}
+
 TEST_F(BuyBooster, EachHasItsOwnAllowanceWhichAnAdAfterMidnightStartsAfresh) {
   StartInLevel(16, {{"CountBoosterAddQueuePlace", 0},
                     {"CountBoosterGetHumanAroundHole", 0},

@@ -137,4 +137,24 @@ TEST_F(IslandJourney, TheSeventhWinSharesThePotAndOpensTheWinStreak) {
   EXPECT_EQ(Stored("Coin"), coins + 40 + 10000 / left);
 }
 
+TEST_F(IslandJourney, TheSeasonsEndWaitsUntilTheRunsEndHasBeenRead) {
+  StartWithEvents(/*isInRun=*/true, /*isOnStreak=*/false,
+                  {{"FirstShowStarterPack", 1},
+                   {"FirstShowPiggyBank", 1},
+                   {"CurrentStateBlockPass", 3},
+                   {"FirstOpenBlockPass", 1}});
+  Lose();
+  Tap("LoseClose");
+  Tap("LoseClose");  // Sure.
+  WaitFor("IslandFailContinue");
+  // The season ends while the run's end is on screen.
+  Preferences().SetString("BlockPassLastReset", "2027-02-27 10:00:00");
+  Wait(2);
+  EXPECT_FALSE(Shows("Season Over"));
+  Tap("IslandFailContinue");
+  WaitFor("SeasonEndClaim");
+  EXPECT_TRUE(Shows("Season Over"));
+  EXPECT_FALSE(Shows("Overboard!"));
+}
+
 }  // namespace

@@ -70,16 +70,55 @@ TEST_F(Popups, ShowCancelsACloseInProgress) {
   }
 }
 
-TEST_F(Popups, ThePopupShownLastCoversTheOthersAndAnyHideEndsThePause) {
+TEST_F(Popups, ThePopupClickedOpenLastCoversTheOthersAndAnyHideEndsThePause) {
   auto& other = root.Spawn<ZBBasePopUp>(context);
+  AddButton(popup.PopupPanel(), context, {.name = "More", .at = {0, 300}}).OnClick([&other] {
+    other.Show();
+  });
+  AddButton(other.PopupPanel(), context, {.name = "Back", .at = {0, -300}}).OnClick([this] {
+    popup.Show();
+  });
   popup.Show();
-  other.Show();
+  Wait(0.2f);
+  Click({0, 300});
+  EXPECT_FALSE(other.IsWaiting());
+  Wait(0.2f);
   Click({0, 0});
   EXPECT_EQ(purchases, 0);
-  popup.Show();
+  Click({0, -300});
+  Wait(0.2f);
   Click({0, 0});
   EXPECT_EQ(purchases, 1);
   EXPECT_FALSE(isPaused);
+  EXPECT_TRUE(other.IsShowingPopup());
+}
+
+TEST_F(Popups, PopupsThatOpenByThemselvesComeOneAtATimeInTheOrderAsked) {
+  auto& second = root.Spawn<ZBBasePopUp>(context);
+  auto& third = root.Spawn<ZBBasePopUp>(context);
+  auto& dropped = root.Spawn<ZBBasePopUp>(context);
+  popup.Show();
+  second.Show();
+  dropped.Show();
+  third.Show();
+  Wait(0.5f);
+  EXPECT_TRUE(second.IsShowingPopup());
+  EXPECT_FALSE(second.PopupPanel().IsShown());
+  dropped.Hide();
+  EXPECT_FALSE(dropped.IsShowingPopup());
+
+  Click({0, 0});
+  EXPECT_EQ(purchases, 1);
+  Wait(0.5f);
+  EXPECT_TRUE(second.PopupPanel().IsShown());
+  EXPECT_TRUE(isPaused);
+  EXPECT_TRUE(third.IsWaiting());
+
+  second.Hide();
+  Wait(0.5f);
+  EXPECT_TRUE(third.PopupPanel().IsShown());
+  EXPECT_FALSE(dropped.PopupPanel().IsShown());
+  EXPECT_EQ(audio.CountOf(AudioClipPreset::defaultPopupSound), 3);
 }
 
 TEST_F(Popups, ANoticeDropsOthersUntilItHasFaded) {
@@ -107,6 +146,39 @@ TEST_F(Popups, TheFocusOverlayLeavesOnlyItsTargetOpenAtEveryWindowSize) {
       EXPECT_EQ(stage.GetInput().HandlerAt(rect.Grown(-1).PointAt(corner)), &button);
       EXPECT_NE(stage.GetInput().HitTest(rect.Grown(25).PointAt(corner)), nullptr);
     }
+  }
+}
+
+struct VertexRecorder final : engine::Renderer {
+  engine::TextureId LoadTexture(std::string_view) override { return engine::TextureId::None; }
+  void ReleaseTexture(std::string_view) override {}
+  void Draw(engine::TextureId, engine::Blend, const engine::Rect&,
+            std::span<const engine::Vertex> drawn, std::span<const int>) override {
+    vertices.insert(vertices.end(), drawn.begin(), drawn.end());
+  }
+  std::vector<engine::Vertex> vertices;
+};
+
+TEST_F(Popups, TheSpotlightStaysOnItsBoardWhereverItsTargetIs) {
+  Node& board = root.AddChild().At(100, -200).Size(600, 800);
+  Node& grid = board.AddChild();
+  for (const engine::Vec2 at : {engine::Vec2{-230, 0}, {0, 330}, {230, -330}, {0, 0}}) {
+    SCOPED_TRACE(testing::Message() << at.x << " " << at.y);
+    Node& spot = grid.AddChild();
+    spot.Add<FocusOverlaySprite>().targetSprite = spot.AddChild().At(at).Size(280, 280);
+    VertexRecorder renderer;
+    stage.Draw(renderer);
+    const engine::Rect pixels = stage.CanvasToPixels().Bounds(board.CanvasRect()).Grown(0.5f);
+    int lit = 0;
+    for (const engine::Vertex& vertex : renderer.vertices) {
+      if (vertex.a != 0) continue;  // The dark.
+      ++lit;
+      EXPECT_TRUE(pixels.Contains(vertex.position))
+          << vertex.position.x << " " << vertex.position.y;
+    }
+    EXPECT_GT(lit, 0);
+    spot.Destroy();
+    Frames(1);
   }
 }
 

@@ -1,5 +1,8 @@
 #include "screens/gameplay/wallet_bar.h"
 
+#include <algorithm>
+
+#include "engine/scene/stage.h"
 #include "player/lives_account.h"
 #include "screens/common/coin_display.h"
 #include "screens/lives/lives_display.h"
@@ -8,6 +11,12 @@ namespace screens {
 namespace {
 
 constexpr float kCoin2Seconds = CoinEffect::kFlightSeconds + 0.75f;
+// The level's banner stays readable between the lives and the coins: they keep this far from the
+// middle, and shrink where the screen is too narrow for them beside it.
+constexpr float kBannerClearance = 225;
+constexpr float kEdgeMargin = 15;
+// What the coins show beyond their capsule: the coin on the left, the plus on the right.
+constexpr float kCoinsWidth = CoinDisplay::kSize.x + 5;
 
 }  // namespace
 
@@ -15,11 +24,14 @@ WalletBar::WalletBar(engine::Node& node, Context& context, engine::Action openSh
     : Component(node.Fill()),
       context_(context),
       objectCoin_(node.AddChild().Dock(engine::anchor::kTop, kHeight)),
-      coins_(objectCoin_.AddChild().At(205, 0).Add<CoinDisplay>(context)),
+      lives_(objectCoin_.AddChild()),
+      coins_(objectCoin_.AddChild().Add<CoinDisplay>(context)),
       objectCoin2_(node.Spawn<CoinDisplay>(context)),
       effect_(node.Spawn<CoinEffect>(context)) {
-  objectCoin_.AddChild().At(-235, 0).Add<LivesDisplay>(context);
+  lives_.Add<LivesDisplay>(context);
   coins_.MakeButton("PlayShop").OnClick(std::move(openShop));
+  Listen(GetStage().resized, [this] { Arrange(); });
+  Arrange();
   objectCoin2_.GetNode().Anchor(engine::anchor::kTopRight).At(-150, -215).Scale(0.68f);
   SwitchAllOff();
 }
@@ -28,6 +40,15 @@ void WalletBar::ActiveObjectCoin() {
   context_.lives.CheckMaxLifeAndStartTimeLife();
   GetNode().BringToFront();
   objectCoin_.SetActive(true);
+  Arrange();
+}
+
+void WalletBar::Arrange() {
+  const float side = objectCoin_.LocalRect().Size().x / 2 - kBannerClearance - kEdgeMargin;
+  if (side <= 0) return;
+  const float scale = std::min(1.0f, side / std::max(kCoinsWidth, LivesDisplay::kSize.x));
+  lives_.Scale(scale).At(-kBannerClearance - LivesDisplay::kSize.x * scale / 2, 0);
+  coins_.GetNode().Scale(scale).At(kBannerClearance + kCoinsWidth * scale / 2, 0);
 }
 
 void WalletBar::PlayEffect(int rateGoldPerSecond, bool isEffectWinGame) {

@@ -27,8 +27,12 @@ class WalletBar final : public engine::Component {
   void SwitchAllOff();
 
  private:
+  /// The lives to the left of the level's banner, the coins to its right.
+  void Arrange();
+
   Context& context_;
   engine::Node& objectCoin_;
+  engine::Node& lives_;
   CoinDisplay& coins_;
   CoinDisplay& objectCoin2_;
   CoinEffect& effect_;

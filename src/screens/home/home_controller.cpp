@@ -58,9 +58,10 @@ HomeController::HomeController(Node& node, Context& context)
   context.preferences.AddInt(services::kCountSessionPlayKey, 1);
 
   coins_.MakeButton("Coins").OnClick([this] { OpenShop(); });
+  // Halfway between the profile and the coins, on a wide screen too: that is 135 left of the
+  // middle.
   auto& lives = header_.AddChild()
-                    .Anchor(anchor::kRight)
-                    .At(-675, 0)
+                    .At(-135, 0)
                     .Size(LivesDisplay::kSize)
                     .Add<ui::ZBButton>(context.ui, "Lives");
   lives.Face().Spawn<LivesDisplay>(context);

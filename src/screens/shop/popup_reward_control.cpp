@@ -20,6 +20,8 @@ constexpr ui::PanelLook kPanel{.size = {880, 960}, .title = "Reward"};
 constexpr engine::Vec2 kRowSize{700, 250};
 constexpr float kUpperRowY = 120;
 constexpr float kLowerRowY = -150;
+// A row that has the paper to itself shows its things larger.
+constexpr float kLoneRowHeight = 400;
 constexpr int kRewardCoinPicture = 3;
 constexpr int kRewardCoinRate = 40;
 
@@ -75,6 +77,8 @@ PopupRewardControl::PopupRewardControl(Node& node, ui::Context& context, CoinEff
       rays_(ui::AddRays(panel_.paper, {}, 620)),
       objectHor1_(panel_.paper.AddChild().Add<ui::RewardRow>(engine::Vec2{}, kRowSize)),
       objectHor2_(panel_.paper.AddChild().Add<ui::RewardRow>(engine::Vec2{}, kRowSize)) {
+  // It answers the purchase, which the store confirms after the press.
+  waitsItsTurn = false;
   ui::AddButton(panel_.footer, context, {.name = "RewardClaim", .label = "Claim"}).OnClick([this] {
     Hide();
   });
@@ -86,7 +90,7 @@ void PopupRewardControl::ShowPopup(TypePurchase typePurchase) {
     SetTitle(product->title);
     if (product->family != ProductFamily::NoAds) currentRatioGoldEffect_ = product->coinRate;
     const std::vector<ui::RewardItem> boosters = BoosterItemsOf(*product);
-    PlaceUpperRow(boosters.empty() ? 0 : kUpperRowY);
+    PlaceUpperRow(boosters.empty());
     objectHor1_.Show(UpperItemsOf(*product));
     objectHor2_.GetNode().At(0, kLowerRowY);
     objectHor2_.Show(boosters);
@@ -99,7 +103,7 @@ void PopupRewardControl::ShowPopupRewardCoin(int amountCoin) {
   currentRatioGoldEffect_ = kRewardCoinRate;
   SetTitle("");
   const ui::RewardItem coins{ui::CoinHeapPicture(kRewardCoinPicture), std::to_string(amountCoin)};
-  PlaceUpperRow(0);
+  PlaceUpperRow(/*isAlone=*/true);
   objectHor1_.Show(std::span(&coins, 1));
   objectHor2_.Show(std::span<const ui::RewardItem>());
   Show();
@@ -111,8 +115,9 @@ void PopupRewardControl::OnCompleteHide() {
   if (coinEffect_) coinEffect_(currentRatioGoldEffect_);
 }
 
-void PopupRewardControl::PlaceUpperRow(float y) {
-  objectHor1_.GetNode().At(0, y);
+void PopupRewardControl::PlaceUpperRow(bool isAlone) {
+  const float y = isAlone ? 0 : kUpperRowY;
+  objectHor1_.GetNode().At(0, y).Size(kRowSize.x, isAlone ? kLoneRowHeight : kRowSize.y);
   rays_.At(0, y);
 }
 

@@ -33,7 +33,7 @@ class PopupRewardControl final : public ui::ZBBasePopUp {
  private:
   void OnCompleteHide() override;
   void SetTitle(std::string_view title);
-  void PlaceUpperRow(float y);
+  void PlaceUpperRow(bool isAlone);
 
   CoinEffect coinEffect_;
   ui::Panel panel_;

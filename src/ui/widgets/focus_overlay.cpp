@@ -1,5 +1,8 @@
 #include "ui/widgets/focus_overlay.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/graphics/painter.h"
 #include "engine/scene/stage.h"
 #include "ui/theme/motion.h"
@@ -62,6 +65,14 @@ void FocusOverlay::LateUpdate() {
 
 FocusOverlaySprite::FocusOverlaySprite(Node& node) : Graphic(node) { color = kShade; }
 
+const Node* FocusOverlaySprite::Area() const {
+  for (const Node* above = GetNode().Parent(); above; above = above->Parent()) {
+    const Vec2 size = above->LocalRect().Size();
+    if (size.x > 0 && size.y > 0) return above;
+  }
+  return nullptr;
+}
+
 void FocusOverlaySprite::Draw(engine::Painter& painter, const Rect& /*rect*/) const {
   constexpr int kSegments = 48;
   // In half-sizes of the target: the light reaches its corners, then fades out.
@@ -70,19 +81,41 @@ void FocusOverlaySprite::Draw(engine::Painter& painter, const Rect& /*rect*/) co
   if (!targetSprite) return;
 
   const Rect target = RectIn(GetNode(), *targetSprite);
+  const Vec2 center = target.Center();
+  const Vec2 half = target.Size() / 2;
   const float beyondScreen = 2 * RectIn(GetNode(), GetStage().Root()).Size().Length();
+  const Node* area = Area();
+  const std::optional<Rect> bounds =
+      area ? std::optional(RectIn(GetNode(), *area)) : std::optional<Rect>();
+  // How far, in half-sizes of the target, the light may reach that way before it leaves the area.
+  const auto reach = [&](Vec2 heading) {
+    float most = kDark;
+    if (!bounds) return most;
+    const Vec2 step{heading.x * half.x, heading.y * half.y};
+    const auto limit = [&](float from, float low, float high, float by) {
+      if (by > 0) most = std::min(most, (high - from) / by);
+      if (by < 0) most = std::min(most, (low - from) / by);
+    };
+    limit(center.x, bounds->min.x, bounds->max.x, step.x);
+    limit(center.y, bounds->min.y, bounds->max.y, step.y);
+    return std::max(most, 0.0f);
+  };
+
   for (int i = 0; i < kSegments; ++i) {
     const Vec2 from = engine::Heading(360.0f * static_cast<float>(i) / kSegments);
     const Vec2 to = engine::Heading(360.0f * static_cast<float>(i + 1) / kSegments);
-    const auto fillRing = [&](Vec2 inner, Vec2 outer, engine::Color innerColor) {
-      const Vec2 center = target.Center();
-      painter.FillQuad(
-          {center + from * inner, center + to * inner, center + to * outer, center + from * outer},
-          innerColor, color);
+    const float fromReach = reach(from);
+    const float toReach = reach(to);
+    const auto at = [&](Vec2 heading, float halves) {
+      return center + Vec2{heading.x * half.x, heading.y * half.y} * halves;
     };
-    const Vec2 half = target.Size() / 2;
-    fillRing(half * kLit, half * kDark, color.WithAlpha(0));
-    fillRing(half * kDark, {beyondScreen, beyondScreen}, color);
+    // Near the area's edge the light goes right up to it, and the dark begins there.
+    painter.FillQuad({at(from, std::min(kLit, fromReach)), at(to, std::min(kLit, toReach)),
+                      at(to, toReach), at(from, fromReach)},
+                     color.WithAlpha(0), color);
+    painter.FillQuad({at(from, fromReach), at(to, toReach), center + to * beyondScreen,
+                      center + from * beyondScreen},
+                     color, color);
   }
 }
 

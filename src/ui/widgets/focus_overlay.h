@@ -25,8 +25,9 @@ class FocusOverlay final : public engine::Component {
   engine::Node& frame_;
 };
 
-/// A spotlight: darkens everything around a sprite of the world, with a soft round edge. It blocks
-/// no presses, and draws nothing without a target.
+/// A spotlight: darkens everything around a sprite of the world, with a soft round edge. The light
+/// stays inside the nearest node above it that has an area (the board's frame), and the dark covers
+/// all beyond. It blocks no presses, and draws nothing without a target.
 class FocusOverlaySprite final : public engine::Graphic {
  public:
   explicit FocusOverlaySprite(engine::Node& node);
@@ -35,6 +36,9 @@ class FocusOverlaySprite final : public engine::Graphic {
 
   /// The light falls on this node's rectangle.
   engine::Ref<engine::Node> targetSprite;
+
+ private:
+  const engine::Node* Area() const;
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "screens/gameplay/popups/popup_shop_gameplay_control.h"
 
+#include "screens/common/landscape.h"
 #include "screens/gameplay/scene_gameplay_controller.h"
 #include "screens/gameplay/wallet_bar.h"
 #include "screens/shop/tab_shop_controller.h"
@@ -13,10 +14,10 @@ using ui::Tone;
 
 constexpr float kHeadingHeight = 170;
 
-/// The thank-you panel of the golden ticket opens beside the shop, in `popups`.
+/// The thank-you panel of the golden ticket opens beside the shop, in `popups`. It stands in the
+/// scenery of the home screen's shop, so that the shop looks the same wherever it opens.
 TabShopController& AddShop(Node& panel, Context& context, Node& popups) {
-  const ui::Shades& blue = ui::ShadesOf(Tone::Blue);
-  panel.Add<engine::Backdrop>(blue.main, blue.dark);
+  AddLandscape(panel);
   panel.blocksPresses = true;
   Node& window = panel.AddChild().Fill({.top = WalletBar::kHeight + kHeadingHeight});
   auto& shop = window.Add<TabShopController>(context, popups);
