@@ -53,6 +53,13 @@ TEST_F(BuyBooster, TheWalletStandsBesideTheLevelsBannerOnANarrowScreen) {
   EXPECT_LT(lives->Parent()->CanvasRect().max.x, title.min.x);
   // The heart, left of the countdown.
   EXPECT_GE(lives->Parent()->Parent()->CanvasRect().min.x, GetStage().Root().CanvasRect().min.x);
+  const float besideBanner = coins->Parent()->CanvasRect().Size().x;
+
+  // The shop hides the banner, and the wallet is a header at full size over it.
+  Tap("PlayShop");
+  EXPECT_GT(coins->Parent()->CanvasRect().Size().x, besideBanner);
+  Tap("PlayShopClose");
+  EXPECT_GT(coins->Parent()->CanvasRect().min.x, title.max.x);
 }
 
 TEST_F(BuyBooster, EachHasItsOwnAllowanceWhichAnAdAfterMidnightStartsAfresh) {

@@ -111,6 +111,10 @@ void SceneGameplayController::SwitchToHome() {
 
 void SceneGameplayController::ActiveObjectCoin() { walletBar_.ActiveObjectCoin(); }
 
+void SceneGameplayController::ActiveObjectCoinAsHeader() {
+  walletBar_.ActiveObjectCoin(/*isBesideBanner=*/false);
+}
+
 void SceneGameplayController::HideCoinDisplay() { walletBar_.Hide(); }
 
 void SceneGameplayController::RestoreObjectCoin() {

@@ -48,6 +48,8 @@ class SceneGameplayController final : public engine::Component,
 
   /// Shows the lives and coins above the popup that is open.
   void ActiveObjectCoin();
+  /// The same over a screen that hides the level's banner.
+  void ActiveObjectCoinAsHeader();
   void HideCoinDisplay() override;
   /// Shows them if a popup that deals in coins is open, else hides them.
   void RestoreObjectCoin();

@@ -17,6 +17,9 @@ constexpr float kBannerClearance = 225;
 constexpr float kEdgeMargin = 15;
 // What the coins show beyond their capsule: the coin on the left, the plus on the right.
 constexpr float kCoinsWidth = CoinDisplay::kSize.x + 5;
+// At full size, as the home screen's header has them.
+constexpr float kHeaderLivesX = -235;
+constexpr float kHeaderCoinsX = 205;
 
 }  // namespace
 
@@ -36,7 +39,8 @@ WalletBar::WalletBar(engine::Node& node, Context& context, engine::Action openSh
   SwitchAllOff();
 }
 
-void WalletBar::ActiveObjectCoin() {
+void WalletBar::ActiveObjectCoin(bool isBesideBanner) {
+  isBesideBanner_ = isBesideBanner;
   context_.lives.CheckMaxLifeAndStartTimeLife();
   GetNode().BringToFront();
   objectCoin_.SetActive(true);
@@ -44,6 +48,11 @@ void WalletBar::ActiveObjectCoin() {
 }
 
 void WalletBar::Arrange() {
+  if (!isBesideBanner_) {
+    lives_.Scale(1).At(kHeaderLivesX, 0);
+    coins_.GetNode().Scale(1).At(kHeaderCoinsX, 0);
+    return;
+  }
   const float side = objectCoin_.LocalRect().Size().x / 2 - kBannerClearance - kEdgeMargin;
   if (side <= 0) return;
   const float scale = std::min(1.0f, side / std::max(kCoinsWidth, LivesDisplay::kSize.x));

@@ -18,8 +18,9 @@ class WalletBar final : public engine::Component {
   /// A press on the coins calls `openShop`.
   WalletBar(engine::Node& node, Context& context, engine::Action openShop);
 
-  /// In front of the popups.
-  void ActiveObjectCoin();
+  /// In front of the popups: beside the level's banner, or, over a screen that covers the banner,
+  /// at full size across its middle.
+  void ActiveObjectCoin(bool isBesideBanner = true);
   void Hide() { objectCoin_.SetActive(false); }
   /// The coins of a win, and any that find the bar hidden, fly to a second display that comes up
   /// just for them.
@@ -29,6 +30,7 @@ class WalletBar final : public engine::Component {
  private:
   /// The lives to the left of the level's banner, the coins to its right.
   void Arrange();
+  bool isBesideBanner_ = true;
 
   Context& context_;
   engine::Node& objectCoin_;

@@ -41,7 +41,7 @@ PopupShopGameplayControl::PopupShopGameplayControl(Node& node, SceneGameplayCont
 
 void PopupShopGameplayControl::Show() {
   Reveal();
-  scene_.ActiveObjectCoin();
+  scene_.ActiveObjectCoinAsHeader();
 }
 
 void PopupShopGameplayControl::Hide() {
