@@ -177,9 +177,11 @@ void Abuser::GoHome() {
     CheckButtonsComeBack();
     const std::vector<std::string> buttons = driver_.Buttons();
     std::string chosen = AnyOf(buttons);
+    // Now and then another button, lest two popups send each other back and forth; else the first
+    // way back that is there, however far down the list.
+    const bool takesAWayBack = Between(0, 4) != 0;
     for (const char* way : kWaysBack) {
-      // Now and then another button, lest two popups send each other back and forth.
-      if (Between(0, 4) == 0) break;
+      if (!takesAWayBack) break;
       const auto found = std::ranges::find_if(
           buttons, [way](const std::string& name) { return HasPart(name, way); });
       if (found != buttons.end()) {
