@@ -36,8 +36,6 @@ class CellMap {
  public:
   explicit CellMap(const level::LevelDataJson& data);
 
-  int SizeX() const { return sizeX_; }
-  int SizeY() const { return sizeY_; }
   bool Contains(GridPoint cell) const {
     return cell.x >= 0 && cell.x < sizeX_ && cell.y >= 0 && cell.y < sizeY_;
   }

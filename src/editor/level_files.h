@@ -42,7 +42,6 @@ class ProjectFolder {
  public:
   explicit ProjectFolder(std::filesystem::path root) : root_(std::move(root)) {}
 
-  const std::filesystem::path& Root() const { return root_; }
   /// The plain files of the game's levels: assets/LevelsQuendrix.
   std::filesystem::path PackFolder() const;
   /// Where the tool saves: assets/Resources/LevelsJson.

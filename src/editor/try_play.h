@@ -48,7 +48,6 @@ class TryPlay final : public engine::Component, private board::Host {
   bool Start(const level::LevelDataJson& record, int levelNumber);
   void Stop();
   bool IsPlaying() const { return GetNode().IsActive(); }
-  board::GameController& Board() const { return board_; }
 
   /// Asks to go back to editing: from the panel's button.
   engine::Signal<> stopAsked;

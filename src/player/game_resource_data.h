@@ -44,7 +44,6 @@ class GameResourceData {
   void AddBoosters(Booster booster, int amount);
   /// Takes one; false when there is none.
   [[nodiscard]] bool TryUseBooster(Booster booster);
-  bool IsUnlocked(Booster booster) const { return Currentlevel() >= InfoOf(booster).unlockLevel; }
 
   /// The value of all the player's purchases.
   float UserValuePurchase() const;
