@@ -47,16 +47,12 @@ class ToolFixture : public testing::Test {
 
   void Select(TypeAction action) { tool.OnButtonAction(static_cast<int>(action) - 1); }
 
-  /// Whether a line written since the last call holds this text.
+  /// Whether a line that the tool has logged so far holds this text.
   bool Logged(std::string_view part) {
     for (const std::string& line : log.Take()) lines_.push_back(line);
     const bool found = std::ranges::any_of(
         lines_, [part](const std::string& line) { return line.find(part) != std::string::npos; });
     return found;
-  }
-  void ForgetLog() {
-    log.Take();
-    lines_.clear();
   }
 
   support::LogCapture log;
