@@ -15,7 +15,6 @@ class Notice final : public engine::Component {
 
   /// In front of its siblings. Dropped while another is on screen.
   void ShowPopupNoti(std::string_view content);
-  bool IsOpening() const { return isOpening_; }
 
  private:
   engine::Routine StartHidePopup();

@@ -55,7 +55,6 @@ class ZBBasePopUp : public engine::Component {
   void Open(float seconds, engine::Ease ease);
 
   Context& GetContext() const { return context_; }
-  engine::Node& BlackPanel() const { return blackPanel_; }
 
   bool isPlaySound = true;
   /// False for a popup that answers the player's own action though it comes later, such as what a

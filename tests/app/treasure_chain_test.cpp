@@ -4,8 +4,6 @@
 
 namespace {
 
-using testing::IsSupersetOf;
-
 using ChainJourney = app::LevelFixture;
 
 constexpr double kDay = 24 * 3600;

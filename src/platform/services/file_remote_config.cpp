@@ -51,6 +51,7 @@ FetchStatus FileRemoteConfig::ReadValues() {
   if (!text) text = assets_.Read(kFile);
   const json file = json::parse(text.value_or(""), nullptr, /*allow_exceptions=*/false);
   if (!file.is_object()) {
+    // Said whether or not the log is on: whoever edited the file is to hear why it does nothing.
     std::fprintf(stderr, "The file %s is ignored: it is not a JSON object.\n", kFile);
     return FetchStatus::Error;
   }

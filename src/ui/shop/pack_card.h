@@ -39,7 +39,6 @@ class PackCard final : public engine::Component {
   PackCard(engine::Node& node, Context& context, services::PurchaseController& purchases,
            const services::Product& product, const PackCardLook& look);
 
-  const services::Product& GetProduct() const { return product_; }
   ItemPurchase& Purchase() const { return *purchase_; }
 
  private:

@@ -54,7 +54,6 @@ class SideButton final : public ZBButton {
   /// An empty caption hides its capsule.
   void SetCaption(std::string_view caption);
   void SetAttention(bool isOn) { attention_.SetActive(isOn); }
-  bool HasAttention() const { return attention_.IsActive(); }
 
   engine::Image& Icon() const { return icon_; }
 

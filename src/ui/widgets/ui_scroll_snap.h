@@ -23,8 +23,6 @@ class UIScrollSnap final : public engine::Component {
   void Prev() { SnapToPage(currentPage_ - 1, /*instant=*/false); }
   void EnableDot(int index);
 
-  int CurrentPage() const { return currentPage_; }
-
  private:
   void OnEnable() override { BuildPages(); }
 
