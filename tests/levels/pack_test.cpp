@@ -346,6 +346,32 @@ TEST(LevelCurve, TheCarelessPlayerEarnsTheGradesAndIsNeverStuck) {
   EXPECT_LT(mean(2), 10);
 }
 
+/// A feature that the careless player never runs into is there for show: taken off the board, the
+/// same plays go the same way. Each feature must matter, not only stand, on 15 % of the levels
+/// after its debut; asked of every fourth level, on a few plays of the test's own. A colour layer,
+/// a tunnel and a hidden group matter wherever they stand.
+TEST(LevelCurve, EachFeatureMattersOnEnoughLevels) {
+  constexpr int kRuns = 8;
+  constexpr std::uint64_t kSeed = 20270312;
+  const Pack& pack = ThePack();
+  std::array<int, kFeatureCount> matters{};
+  std::array<int, kFeatureCount> asked{};
+  for (int level = 4; level <= level::MaxLevel; level += 4) {
+    const LevelDataJson& record = pack.records[level - 1];
+    const std::vector<Feature> forShow = FeaturesForShow(record, level, kSeed + level, kRuns);
+    for (int f = 0; f < kFeatureCount; ++f) {
+      if (level <= board::DataNewFeature[f].levelUnlock) continue;
+      ++asked[f];
+      matters[f] +=
+          FeatureTests()[f](record) && std::ranges::count(forShow, static_cast<Feature>(f)) == 0;
+    }
+  }
+  for (int f = 0; f < kFeatureCount; ++f) {
+    EXPECT_GE(100 * matters[f], 15 * asked[f])
+        << kFeatureNames[f] << " matters on " << matters[f] << " of " << asked[f] << " levels";
+  }
+}
+
 TEST(LevelCurve, TheFirstLevelsAreTinyAndTheTutorialsFindTheirTargets) {
   const Pack& pack = ThePack();
   for (int level = 1; level <= 4; ++level) {

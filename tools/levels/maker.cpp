@@ -1,11 +1,13 @@
 #include "levels/maker.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <numeric>
 #include <set>
+#include <utility>
 
 #include "engine/core/random.h"
 #include "level/blocks.h"
@@ -644,6 +646,30 @@ bool PlaceFlyingLesson(LevelDataJson& record) {
   return false;
 }
 
+/// Takes one feature off a board; false when the board has none of it.
+using Strip = bool (*)(LevelDataJson&);
+
+template <class Object, class Field>
+bool Clear(std::vector<Object>& objects, Field field, int plain) {
+  bool had = false;
+  for (Object& object : objects) had = std::exchange(object.*field, plain) != plain || had;
+  return had;
+}
+
+/// Each feature that could be there for show, and how to take it off.
+const std::array<std::pair<Feature, Strip>, 5> kStrips{{
+    {Feature::IceGroup,
+     [](LevelDataJson& r) { return Clear(r.ListGroupHuman, &level::GroupHumanJson::CountIce, 0); }},
+    {Feature::Closed,
+     [](LevelDataJson& r) { return Clear(r.listHoles, &level::HoleJson::ClosedHole, 0); }},
+    {Feature::Lock,
+     [](LevelDataJson& r) { return Clear(r.listHoles, &level::HoleJson::KeyHole, level::kNoKey); }},
+    {Feature::Bomb,
+     [](LevelDataJson& r) { return Clear(r.listHoles, &level::HoleJson::CountDownBomb, 0); }},
+    {Feature::IceHole,
+     [](LevelDataJson& r) { return Clear(r.listHoles, &level::HoleJson::CountIce, 0); }},
+}};
+
 /// The grade whose band a share of careless wins lies in; -1 for none that the level may have.
 int EarnedGrade(const Plan& plan, int level, double percent) {
   const int highest = level < plan.gradeFrom ? 0 : 2;
@@ -672,6 +698,23 @@ CarelessMeasure MeasureCareless(const LevelDataJson& record, int levelNumber, st
   }
   measure.percent = runs > 0 ? 100.0 * wins / runs : 0;
   return measure;
+}
+
+std::vector<Feature> FeaturesForShow(const LevelDataJson& record, int levelNumber,
+                                     std::uint64_t seed, int runs) {
+  std::vector<Feature> forShow;
+  for (const auto& [feature, strip] : kStrips) {
+    LevelDataJson without = record;
+    if (!strip(without)) continue;
+    bool matters = false;
+    for (int run = 0; run < runs && !matters; ++run) {
+      const Playthrough with = Replay(record, levelNumber).PlayCareless(Mix(seed, run));
+      const Playthrough plain = Replay(without, levelNumber).PlayCareless(Mix(seed, run));
+      matters = with.taps != plain.taps || with.outcome != plain.outcome;
+    }
+    if (!matters) forShow.push_back(feature);
+  }
+  return forShow;
 }
 
 std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, std::uint64_t seed) {

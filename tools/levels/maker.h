@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "level/level_json.h"
 #include "levels/plan.h"
@@ -33,6 +34,13 @@ struct CarelessMeasure {
 };
 CarelessMeasure MeasureCareless(const level::LevelDataJson& record, int levelNumber,
                                 std::uint64_t seed, int runs = kCarelessRuns);
+
+/// The features of a level that the careless player never runs into: taken off the board, the
+/// same player on the same `runs` seeds taps and ends alike. Asked of ice on groups, closed holes,
+/// keys, bombs and ice on holes; a colour layer always takes the first people of its colour, a
+/// tunnel brings groups that the cups wait for, and a hidden group is seen late.
+std::vector<Feature> FeaturesForShow(const level::LevelDataJson& record, int levelNumber,
+                                     std::uint64_t seed, int runs);
 
 /// Nothing when no board of the plan passed within the attempts allowed.
 std::optional<MadeLevel> MakeLevel(const Plan& plan, const LevelPlan& wanted, std::uint64_t seed);
