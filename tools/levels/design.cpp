@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kDraws = 40;
 
-/// Pictures drawn in obstacles, the top row first; 'X' is an obstacle.
+/// Pictures drawn in obstacles, the top row first; '#' is an obstacle.
 struct Picture {
   std::string_view name;
   std::vector<std::string_view> rows;
@@ -16,11 +16,11 @@ struct Picture {
 
 const std::vector<Picture>& Pictures() {
   static const std::vector<Picture> pictures{
-      {"heart", {".X.X.", "X.X.X", "X...X", ".X.X.", "..X.."}},
-      {"diamond", {"..X..", ".X.X.", "X...X", ".X.X.", "..X.."}},
-      {"arrow", {"..X..", ".XXX.", "X.X.X", "..X..", "..X.."}},
-      {"smile", {".X.X.", ".....", "X...X", ".XXX."}},
-      {"cross", {"..X..", "..X..", "XX.XX", "..X..", "..X.."}},
+      {"heart", {".#.#.", "#.#.#", "#...#", ".#.#.", "..#.."}},
+      {"diamond", {"..#..", ".#.#.", "#...#", ".#.#.", "..#.."}},
+      {"arrow", {"..#..", ".###.", "#.#.#", "..#..", "..#.."}},
+      {"smile", {".#.#.", ".....", "#...#", ".###."}},
+      {"cross", {"..#..", "..#..", "##.##", "..#..", "..#.."}},
   };
   return pictures;
 }
@@ -83,7 +83,7 @@ void DrawStyle(Design& design, const std::string& style, bool withObstacles,
       for (int column = 0; column < pw; ++column) {
         const int x = left + column;
         const int y = top - row;
-        if (picture->rows[row][column] == 'X' && design.Contains(x, y)) {
+        if (picture->rows[row][column] == '#' && design.Contains(x, y)) {
           SetMirrored(design, x, y, Block::Obstacle);
         }
       }
