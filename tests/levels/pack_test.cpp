@@ -310,8 +310,8 @@ TEST(LevelCurve, GradesAreSharedOutAndEachHardLevelIsFollowedByAnEasyOne) {
     }
   }
   // About one in five of grade 1 and one in ten of grade 2.
-  EXPECT_NEAR(counts[1], level::MaxLevel / 5, level::MaxLevel / 20);
-  EXPECT_NEAR(counts[2], level::MaxLevel / 10, level::MaxLevel / 20);
+  EXPECT_NEAR(counts[1], level::MaxLevel / 5.0, level::MaxLevel / 20.0);
+  EXPECT_NEAR(counts[2], level::MaxLevel / 10.0, level::MaxLevel / 20.0);
 }
 
 /// The careless player on seeds of its own, on the first ten levels and every graded one: the
@@ -392,9 +392,9 @@ TEST(LevelCurve, TheFirstLevelsAreTinyAndTheTutorialsFindTheirTargets) {
       ten.listHoles, [&](const auto& h) { return h.KeyHole == sixth.indexInListHole; }));
   int around = 0;
   for (const auto offset : level::BoxAroundHoleSpace2) {
-    around += std::ranges::count_if(ten.ListGroupHuman, [&](const auto& g) {
+    around += static_cast<int>(std::ranges::count_if(ten.ListGroupHuman, [&](const auto& g) {
       return g.indexX == sixth.indexX + offset.x && g.indexY == sixth.indexY + offset.y;
-    });
+    }));
   }
   EXPECT_GE(around, 3);
 

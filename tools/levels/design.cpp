@@ -190,15 +190,6 @@ bool Design::IsConnected() const {
          });
 }
 
-const std::vector<std::string>& DesignStyles() {
-  static const std::vector<std::string> styles = [] {
-    std::vector<std::string> all{"open", "mirror", "frame", "corridors", "islands", "pillars"};
-    for (const Picture& picture : Pictures()) all.emplace_back(picture.name);
-    return all;
-  }();
-  return styles;
-}
-
 std::optional<Design> DrawDesign(const std::string& style, int width, int height, int holes,
                                  bool withObstacles, engine::Random& random) {
   for (int draw = 0; draw < kDraws; ++draw) {

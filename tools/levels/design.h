@@ -34,9 +34,6 @@ struct Design {
   bool IsConnected() const;
 };
 
-/// The styles that `DrawDesign` knows.
-const std::vector<std::string>& DesignStyles();
-
 /// A board of that style, symmetric where the style is, with `holes` holes spread over it.
 /// `withObstacles` is false on the first levels. Nothing after too many failed draws.
 std::optional<Design> DrawDesign(const std::string& style, int width, int height, int holes,

@@ -2,14 +2,15 @@
 // the real board, and measured against a careless player.
 
 #include <chrono>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <set>
-#include <sstream>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "engine/core/files.h"
 #include "level/level_names.h"
 #include "level/level_text.h"
 #include "levels/pack.h"
@@ -18,24 +19,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+std::string Read(const std::string& path) {
+  std::optional<std::string> text = engine::ReadFile(path);
+  if (!text) throw std::runtime_error("cannot read " + path);
+  return *std::move(text);
 }
 
-void WriteFile(const fs::path& path, const std::string& text) {
-  if (path.has_parent_path()) fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+void Write(const fs::path& path, std::string_view text) {
+  if (!engine::WriteFile(path.string(), text)) {
+    throw std::runtime_error("cannot write " + path.string());
+  }
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   std::uint64_t seed = 1;
   std::string planPath = "tools/levels/curve.plan";
   std::string outPath = "assets/LevelsQuendrix";
@@ -62,60 +60,57 @@ int main(int argc, char** argv) {
       ->allow_extra_args(false);
   CLI11_PARSE(cli, argc, argv);
 
-  try {
-    const levels::Plan plan = levels::ParsePlan(ReadFile(planPath));
-    const int first = range.at(0);
-    const int last = range.at(1);
-    if (first < 1 || last > level::MaxLevel || first > last) {
-      throw std::runtime_error(fmt::format("levels run from 1 to {}", level::MaxLevel));
-    }
-    const bool isWholePack = first == 1 && last == level::MaxLevel;
-    const auto start = std::chrono::steady_clock::now();
-    int done = 0;
-    const auto pack = levels::MakePack(plan, seed, first, last, jobs, [&](const auto& level) {
-      ++done;
-      const double seconds =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      if (level.made) {
-        std::cerr << fmt::format(
-            "[{}/{}] level {}: grade {}, {} taps, careless {:.0f} %, "
-            "{} boards ({:.0f} s)\n",
-            done, last - first + 1, level.wanted.level, level.made->record.Difficult,
-            level.made->solution.size(), level.made->carelessPercent, level.made->attempts,
-            seconds);
-      } else {
-        std::cerr << fmt::format("[{}/{}] level {}: NO BOARD MET THE PLAN ({:.0f} s)\n", done,
-                                 last - first + 1, level.wanted.level, seconds);
-      }
-    });
-
-    std::set<std::string> seen;
-    int missing = 0;
-    for (const auto& level : pack) {
-      if (!level.made) {
-        ++missing;
-        continue;
-      }
-      const std::string text = level::WriteLevel(level.made->record, level::JsonLayout::Compact);
-      if (!seen.insert(text).second) {
-        throw std::runtime_error(fmt::format("level {} repeats another", level.wanted.level));
-      }
-      WriteFile(fs::path(outPath) / levels::FileOfLevel(level.wanted.level), text);
-    }
-    if (!chartPath.empty()) WriteFile(chartPath, levels::DrawCurve(pack));
-    if (isWholePack) {
-      WriteFile(curvePath, levels::WriteCurve(pack));
-      if (missing == 0) WriteFile(solutionsPath, levels::WriteSolutions(pack));
+  const levels::Plan plan = levels::ParsePlan(Read(planPath));
+  const int first = range.at(0);
+  const int last = range.at(1);
+  if (first < 1 || last > level::MaxLevel || first > last) {
+    throw std::runtime_error(fmt::format("levels run from 1 to {}", level::MaxLevel));
+  }
+  const bool isWholePack = first == 1 && last == level::MaxLevel;
+  const auto start = std::chrono::steady_clock::now();
+  int done = 0;
+  const auto pack = levels::MakePack(plan, seed, first, last, jobs, [&](const auto& level) {
+    ++done;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (level.made) {
+      std::cerr << fmt::format(
+          "[{}/{}] level {}: grade {}, {} taps, careless {:.0f} %, "
+          "{} boards ({:.0f} s)\n",
+          done, last - first + 1, level.wanted.level, level.made->record.Difficult,
+          level.made->solution.size(), level.made->carelessPercent, level.made->attempts, seconds);
     } else {
-      std::cout << levels::WriteCurve(pack);
+      std::cerr << fmt::format("[{}/{}] level {}: NO BOARD MET THE PLAN ({:.0f} s)\n", done,
+                               last - first + 1, level.wanted.level, seconds);
     }
-    if (missing > 0) {
-      std::cerr << fmt::format("{} levels met no board; no solutions written\n", missing);
-      return 1;
+  });
+
+  std::set<std::string> seen;
+  int missing = 0;
+  for (const auto& level : pack) {
+    if (!level.made) {
+      ++missing;
+      continue;
     }
-  } catch (const std::exception& error) {
-    std::cerr << error.what() << '\n';
+    const std::string text = level::WriteLevel(level.made->record, level::JsonLayout::Compact);
+    if (!seen.insert(text).second) {
+      throw std::runtime_error(fmt::format("level {} repeats another", level.wanted.level));
+    }
+    Write(fs::path(outPath) / levels::FileOfLevel(level.wanted.level), text);
+  }
+  if (!chartPath.empty()) Write(chartPath, levels::DrawCurve(pack));
+  if (isWholePack) {
+    Write(curvePath, levels::WriteCurve(pack));
+    if (missing == 0) Write(solutionsPath, levels::WriteSolutions(pack));
+  } else {
+    std::cout << levels::WriteCurve(pack);
+  }
+  if (missing > 0) {
+    std::cerr << fmt::format("{} levels met no board; no solutions written\n", missing);
     return 1;
   }
   return 0;
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return 1;
 }

@@ -270,7 +270,9 @@ std::optional<Skeleton> DrawSkeleton(const LevelPlan& wanted, const std::string&
   // Quotas: whole cups for each colour, as even as the ground allows.
   const int ground = skeleton.design.Count(Block::Fill);
   int inTunnels = 0;
-  for (const auto& tunnel : record.listTunnels) inTunnels += std::ssize(tunnel.listColorIdGroupMan);
+  for (const auto& tunnel : record.listTunnels) {
+    inTunnels += static_cast<int>(tunnel.listColorIdGroupMan.size());
+  }
   const int cups = (ground + inTunnels) / level::kHumansPerGroup;
   if (cups < wanted.colours) return std::nullopt;
   for (int colour : skeleton.colours) skeleton.quota[colour] = 4;
@@ -514,7 +516,8 @@ bool AddTimedFeatures(LevelDataJson& record, const LevelPlan& wanted, const Taps
     }
     if (taps.empty()) return false;
     random.Shuffle(taps);
-    const int frozenTaps = std::min<int>(std::ssize(taps), wanted.debut ? 2 : random.Range(1, 4));
+    const int frozenTaps =
+        std::min(static_cast<int>(taps.size()), wanted.debut ? 2 : random.Range(1, 4));
     for (int i = 0; i < frozenTaps; ++i) {
       const int t = taps[i];
       const int ice = std::max(4, trace.peopleBefore[t] - 4 * slack - random.Range(0, 4));

@@ -116,7 +116,8 @@ std::string DrawCurve(const std::vector<PackLevel>& pack) {
     if (!pack[i].made) continue;
     const double x = kLeft + step * static_cast<double>(i);
     const int grade = std::clamp(pack[i].made->record.Difficult, 0, 2);
-    const double taps = std::min<double>(kMaxTaps, pack[i].made->solution.size());
+    const double taps =
+        std::min<double>(kMaxTaps, static_cast<double>(pack[i].made->solution.size()));
     svg += fmt::format(
         "<rect x=\"{:.1f}\" y=\"{:.1f}\" width=\"{:.1f}\" height=\"{:.1f}\" fill=\"{}\"/>\n", x,
         tapsBase - kPlot * taps / kMaxTaps, std::max(1.0, step - 0.6), kPlot * taps / kMaxTaps,

@@ -174,6 +174,7 @@ Playthrough Replay::PlayCareful(std::uint64_t seed) {
     }
     std::ranges::stable_sort(ranked);
     std::vector<int> holes;
+    holes.reserve(ranked.size());
     for (const auto& [score, hole] : ranked) holes.push_back(hole);
     return holes;
   });
