@@ -12,6 +12,7 @@
 #include "services/providers/attribution.h"
 #include "services/providers/notifications.h"
 #include "services/providers/providers.h"
+#include "services/providers/remote_config.h"
 #include "services/providers/review.h"
 #include "services/providers/store.h"
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/flow/scope.h"
-#include "services/providers/analytics.h"
+#include "services/providers/remote_config.h"
 
 namespace engine {
 class Assets;

@@ -5,6 +5,7 @@
 
 #include "services/mailbox.h"
 #include "services/providers/analytics.h"
+#include "services/providers/remote_config.h"
 
 namespace engine {
 class Preferences;

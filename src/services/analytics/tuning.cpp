@@ -7,7 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/device/preferences.h"
-#include "services/providers/analytics.h"
+#include "services/providers/remote_config.h"
 
 namespace services {
 namespace {
