@@ -315,10 +315,10 @@ TEST(LevelCurve, GradesAreSharedOutAndEachHardLevelIsFollowedByAnEasyOne) {
 }
 
 /// The careless player on seeds of its own, on the first ten levels and every graded one: the
-/// grades hold, level by level within what eight plays can tell and over all the levels of a grade
+/// grades hold, level by level within what sixteen plays can tell and over all the levels of a grade
 /// together; and that player is never left with no move and no outcome.
 TEST(LevelCurve, TheCarelessPlayerEarnsTheGradesAndIsNeverStuck) {
-  constexpr int kRuns = 8;
+  constexpr int kRuns = 16;
   constexpr std::uint64_t kSeed = 20270310;
   const Pack& pack = ThePack();
   // Wins and plays of the first ten levels, of grade 1 and of grade 2.

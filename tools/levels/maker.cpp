@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -411,11 +412,20 @@ const std::array<std::pair<Feature, Strip>, 5> kStrips{{
      [](LevelDataJson& r) { return Clear(r.listHoles, &level::HoleJson::CountIce, 0); }},
 }};
 
-/// The grade whose band a share of careless wins lies in; -1 for none that the level may have.
+/// The part of a grade's band that the maker keeps to. A share just under the easy grade's floor
+/// stays out of the middle grade, where a few lucky careless plays would make the level look easy.
+Band AimOf(const Plan& plan, int level, int grade) {
+  constexpr double kMarginUnderEasy = 5;
+  Band band = BandOf(plan, level, grade);
+  if (grade == 1 && level > 10) band.high -= kMarginUnderEasy;
+  return band;
+}
+
+/// The grade whose aim a share of careless wins lies in; -1 for none that the level may have.
 int EarnedGrade(const Plan& plan, int level, double percent) {
   const int highest = level < plan.gradeFrom ? 0 : 2;
   for (int grade = 0; grade <= highest; ++grade) {
-    if (BandOf(plan, level, grade).Holds(percent)) return grade;
+    if (AimOf(plan, level, grade).Holds(percent)) return grade;
   }
   return -1;
 }
@@ -458,8 +468,40 @@ std::vector<Feature> FeaturesForShow(const LevelDataJson& record, int levelNumbe
   return forShow;
 }
 
+/// The careless player's share, measured again on fresh seeds when it lies near the edge of a
+/// grade's band, where one measure alone would often put the level in the wrong grade.
+CarelessMeasure MeasureSurely(const Plan& plan, const LevelDataJson& record, int levelNumber,
+                              std::uint64_t seed) {
+  // Some two standard errors of a measure of 120 plays at 40 %.
+  constexpr double kNearEdge = 9;
+  CarelessMeasure measure = MeasureCareless(record, levelNumber, seed);
+  const std::vector<double> edges =
+      levelNumber <= 10 ? std::vector<double>{static_cast<double>(plan.easyFloor)}
+                        : std::vector<double>{static_cast<double>(plan.grade0Floor),
+                                              static_cast<double>(plan.grade2Ceiling)};
+  const bool isNearEdge = std::ranges::any_of(
+      edges, [&](double edge) { return std::abs(measure.percent - edge) < kNearEdge; });
+  if (!isNearEdge || measure.isEverStuck) return measure;
+  const CarelessMeasure again =
+      MeasureCareless(record, levelNumber, Mix(seed, 0x5eed), 2 * kCarelessRuns);
+  measure.percent = (measure.percent + 2 * again.percent) / 3;
+  measure.isEverStuck = again.isEverStuck;
+  if (!measure.win) measure.win = again.win;
+  return measure;
+}
+
+/// Whether a debut's feature changes some careless play when taken off the board.
+bool DebutMatters(const LevelDataJson& record, const LevelPlan& wanted) {
+  if (!wanted.debut) return true;
+  const std::vector<Feature> forShow =
+      FeaturesForShow(record, wanted.level, Mix(0x3a77e5, wanted.level), 16);
+  return std::ranges::count(forShow, *wanted.debut) == 0;
+}
+
 std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, std::uint64_t seed) {
-  const Band band = BandOf(plan, wanted.level, wanted.grade);
+  /// Boards drawn after the first whose proof falls short of the planned taps, for a longer one.
+  constexpr int kLongerTries = 5;
+  const Band band = AimOf(plan, wanted.level, wanted.grade);
   // Why boards are turned down, for tuning a plan.
   static const bool debug = std::getenv("QUENDRIX_LEVELS_EXPLAIN") != nullptr;
   const auto why = [&](const char* reason, double value = 0) {
@@ -467,12 +509,18 @@ std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, st
   };
   // When the grade's band is not met, the first proven board that earns an easier grade has it.
   std::optional<MadeLevel> earned;
+  // Of the boards in the band whose proofs fall short of the planned taps, the longest; and when
+  // the first was found.
+  std::optional<MadeLevel> longestShort;
+  int shortAt = 0;
   for (int attempt = 0; attempt < kBoardsPerLevel; ++attempt) {
+    if (longestShort && attempt > shortAt + kLongerTries) break;
     engine::Random random(Mix(seed, 1000 * wanted.level + attempt));
     // A style that the board is too small for gives way to a plain mirror image.
-    const std::string style = attempt < kBoardsPerLevel / 3 ? wanted.style
-                              : attempt % 2                 ? "mirror"
-                                                            : "open";
+    const std::string style = wanted.isGroundEased            ? "open"
+                              : attempt < kBoardsPerLevel / 3 ? wanted.style
+                              : attempt % 2                   ? "mirror"
+                                                              : "open";
     std::optional<Skeleton> skeleton = DrawSkeleton(wanted, style, random);
     if (!skeleton) {
       why("no skeleton");
@@ -540,7 +588,7 @@ std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, st
         why("bomb for show");
         continue;
       }
-      const CarelessMeasure full = MeasureCareless(record, wanted.level, playSeed);
+      const CarelessMeasure full = MeasureSurely(plan, record, wanted.level, playSeed);
       if (!full.isEverStuck && !earned && MeetsLessons(record, wanted.level)) {
         const int grade = EarnedGrade(plan, wanted.level, full.percent);
         if (grade >= 0 && grade <= wanted.grade) {
@@ -557,9 +605,24 @@ std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, st
         why("lessons");
         break;
       }
+      // A debut shows its feature, so the careless player must run into it. Where it stands
+      // decides that more than the cups do: a new board is drawn.
+      if (!DebutMatters(record, wanted)) {
+        why("debut for show");
+        break;
+      }
+      if (std::ssize(*proof) < wanted.taps) {
+        why("short", static_cast<double>(proof->size()));
+        if (!longestShort) shortAt = attempt;
+        if (!longestShort || longestShort->solution.size() < proof->size()) {
+          longestShort = MadeLevel{record, *proof, full.percent, attempt + 1};
+        }
+        break;
+      }
       return MadeLevel{record, *proof, full.percent, attempt + 1};
     }
   }
+  if (longestShort) return longestShort;
   return earned;
 }
 
@@ -572,7 +635,7 @@ std::optional<MadeLevel> MakeLevel(const Plan& plan, const LevelPlan& wanted, st
     if (std::optional<MadeLevel> made = MakeBoard(plan, eased, seed + step)) return made;
     eased.colours = std::max(2, eased.colours - 1);
     eased.cluster = std::min(eased.cluster, 2);
-    eased.style = "open";
+    eased.isGroundEased = true;
     eased.columns = std::min(level::kMaxColumns, eased.columns + 1);
     if (step >= 1) {
       eased.width = std::min(kWidestBoard, eased.width + 1);

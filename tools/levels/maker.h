@@ -18,7 +18,8 @@ struct MadeLevel {
   level::LevelDataJson record;
   /// A win on the real board, tap by tap.
   Taps solution;
-  /// The careless player's wins, in percent of `kCarelessRuns`.
+  /// The careless player's wins, in percent of `kCarelessRuns` plays, or of three times as many
+  /// near the edge of a grade's band.
   double carelessPercent = 0;
   /// Boards drawn before this one was kept.
   int attempts = 0;

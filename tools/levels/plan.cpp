@@ -87,6 +87,9 @@ void ParseStretch(const std::vector<std::string>& words, int line, Plan& plan) {
       stretch.cluster = span;
     } else if (key == "mix") {
       stretch.mix = span;
+    } else if (key == "taps") {
+      if (span.low != span.high || span.low < 0) Fail(line, "taps is one number, 0 or more");
+      stretch.taps = span.low;
     } else {
       Fail(line, fmt::format("unknown field '{}'", key));
     }
@@ -156,6 +159,7 @@ LevelPlan PlanLevel(const Plan& plan, int level, std::uint64_t seed) {
                    .height = Draw(random, stretch->height),
                    .cluster = Draw(random, stretch->cluster)};
   result.style = stretch->styles[(level - stretch->first) % stretch->styles.size()];
+  result.taps = stretch->taps;
 
   const int digit = level % 10;
   const bool isDebut = std::ranges::count(plan.debut, level) > 0;

@@ -35,6 +35,8 @@ struct Stretch {
   Span cluster;
   /// How many features a level of the stretch mixes, debuts aside.
   Span mix;
+  /// The taps that a proof aims at; 0 for any.
+  int taps = 0;
   std::vector<std::string> styles;
 };
 
@@ -63,6 +65,10 @@ struct LevelPlan {
   int cluster = 2;
   int grade = 0;
   std::string style;
+  /// The ground is drawn open, a step towards an easier board; the colours keep the planned look.
+  bool isGroundEased = false;
+  /// A proof shorter than this is kept only when a few more boards give none as long; 0 for any.
+  int taps = 0;
   std::array<bool, kFeatureCount> features{};
   /// A debut level shows its feature alone.
   std::optional<Feature> debut;

@@ -252,9 +252,11 @@ std::optional<Skeleton> DrawSkeleton(const LevelPlan& wanted, const std::string&
     }
   }
 
-  // Designed layouts are coloured in mirror image; open ground, and any that cannot be, at random.
+  // Designed layouts are coloured in mirror image, also when their ground gave way to open ground;
+  // a planned open board, and any that cannot be, at random.
   const Design unpainted = skeleton.design;
-  const bool isMirrored = style != "open" && PaintMirrored(skeleton, wanted.cluster, random);
+  const bool isMirrored = (style != "open" || (wanted.isGroundEased && wanted.style != "open")) &&
+                          PaintMirrored(skeleton, wanted.cluster, random);
   if (!isMirrored) {
     skeleton.design = unpainted;
     record.ListGroupHuman.clear();
