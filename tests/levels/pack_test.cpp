@@ -315,8 +315,8 @@ TEST(LevelCurve, GradesAreSharedOutAndEachHardLevelIsFollowedByAnEasyOne) {
 }
 
 /// The careless player on seeds of its own, on the first ten levels and every graded one: the
-/// grades hold, level by level within what sixteen plays can tell and over all the levels of a grade
-/// together; and that player is never left with no move and no outcome.
+/// grades hold, level by level within what sixteen plays can tell and over all the levels of a
+/// grade together; and that player is never left with no move and no outcome.
 TEST(LevelCurve, TheCarelessPlayerEarnsTheGradesAndIsNeverStuck) {
   constexpr int kRuns = 16;
   constexpr std::uint64_t kSeed = 20270310;
