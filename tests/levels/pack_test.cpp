@@ -292,7 +292,39 @@ TEST(LevelCurve, BombsAndKeysMatter) {
             << "level " << i + 1;
       }
     }
+    EXPECT_FALSE(MayStayLocked(record)) << "level " << i + 1;
   }
+}
+
+/// A key whose colour another hole also takes can be starved, and the lock then stays shut; that is
+/// a dead end only when nothing else takes the locked colour.
+TEST(LevelCurve, ALockMayStayShutOnlyWhenItsKeyCanBeStarvedAndItsColourHasNoOtherWay) {
+  const auto hole = [](int index, int colour, int key = level::kNoKey) {
+    return level::HoleJson{.ColorIdHole = colour, .indexInListHole = index, .KeyHole = key};
+  };
+  // Hole 0 carries the key to hole 1 (colour 4); hole 2 may take the key's colour 1.
+  const auto board = [&](level::HoleJson third) {
+    LevelDataJson record;
+    record.listHoles = {hole(0, 1, 1), hole(1, 4), third};
+    return record;
+  };
+  level::HoleJson layered = hole(2, 1);
+  layered.UpColorId = 0;
+  level::HoleJson upperOfKey = hole(2, 3);
+  upperOfKey.UpColorId = 1;
+  level::HoleJson closedTwin = hole(3, 4);
+  closedTwin.ClosedHole = level::kHumansPerCup;
+
+  EXPECT_TRUE(MayStayLocked(board(layered)));
+  EXPECT_TRUE(MayStayLocked(board(upperOfKey)));
+  EXPECT_TRUE(MayStayLocked(board(hole(2, 1))));
+  EXPECT_FALSE(MayStayLocked(board(hole(2, 3)))) << "the key's colour is its own";
+
+  LevelDataJson twinned = board(hole(2, 1));
+  twinned.listHoles.push_back(closedTwin);
+  EXPECT_TRUE(MayStayLocked(twinned)) << "a closed twin shuts before the colour is all in";
+  twinned.listHoles.back().ClosedHole = 0;
+  EXPECT_FALSE(MayStayLocked(twinned)) << "an open hole takes the locked colour";
 }
 
 TEST(LevelCurve, GradesAreSharedOutAndEachHardLevelIsFollowedByAnEasyOne) {

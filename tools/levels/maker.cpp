@@ -33,6 +33,8 @@ constexpr int kSearchNodesPerMillisecond = 30;
 constexpr std::array kShuffles{0, 1, 2, 3, 5, 7, 10, 14, 19, 26, 35, 50, 80, 120};
 /// A quick look before the full measure.
 constexpr int kScreeningRuns = 40;
+/// The plays that look for a dead end on a board about to be kept, where a hole can be shut.
+constexpr int kDeadEndRuns = 400;
 
 std::uint64_t Mix(std::uint64_t seed, std::uint64_t salt) {
   std::uint64_t value = seed ^ (salt + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
@@ -74,6 +76,39 @@ bool HideGroups(LevelDataJson& record, bool isDebut, engine::Random& random) {
   }
   return true;
 }
+
+}  // namespace
+
+bool MayStayLocked(const LevelDataJson& record) {
+  const auto isLocked = [&](const level::HoleJson& hole) {
+    return std::ranges::any_of(record.listHoles, [&](const level::HoleJson& other) {
+      return other.KeyHole == hole.indexInListHole;
+    });
+  };
+  for (const level::HoleJson& keyed : record.listHoles) {
+    if (keyed.KeyHole == level::kNoKey) continue;
+    const auto locked =
+        std::ranges::find(record.listHoles, keyed.KeyHole, &level::HoleJson::indexInListHole);
+    if (locked == record.listHoles.end()) continue;
+    // Another hole that takes the key's colour, as its own or as its upper layer's, may take the
+    // last of it before the keyed hole has moved anything.
+    const bool isKeyDrained =
+        std::ranges::any_of(record.listHoles, [&](const level::HoleJson& other) {
+          return &other != &keyed &&
+                 (other.ColorIdHole == keyed.ColorIdHole || other.UpColorId == keyed.ColorIdHole);
+        });
+    // The locked colour then has no way in, unless an open hole of its own takes it.
+    const bool hasOpenTwin =
+        std::ranges::any_of(record.listHoles, [&](const level::HoleJson& other) {
+          return &other != &*locked && other.ColorIdHole == locked->ColorIdHole &&
+                 other.ClosedHole == 0 && !isLocked(other);
+        });
+    if (isKeyDrained && !hasOpenTwin) return true;
+  }
+  return false;
+}
+
+namespace {
 
 /// Structural features, which the solution then has to live with.
 bool AddHoleFeatures(Skeleton& skeleton, const LevelPlan& wanted, engine::Random& random) {
@@ -144,6 +179,7 @@ bool AddHoleFeatures(Skeleton& skeleton, const LevelPlan& wanted, engine::Random
     if (!iced) return false;
     iced->CountIce = level::kHumansPerGroup * random.Range(3, 9);
   }
+  if (MayStayLocked(record)) return false;
   return !wanted.Has(Feature::Hidden) || HideGroups(record, wanted.debut.has_value(), random);
 }
 
@@ -589,9 +625,18 @@ std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, st
         continue;
       }
       const CarelessMeasure full = MeasureSurely(plan, record, wanted.level, playSeed);
+      // Rarer dead ends, looked for only on a board that would be kept.
+      const auto isFreeOfDeadEnds = [&] {
+        const bool canShut = std::ranges::any_of(record.listHoles, [](const level::HoleJson& h) {
+          return h.KeyHole != level::kNoKey || h.ClosedHole > 0 || h.CountIce > 0;
+        });
+        return !canShut ||
+               !MeasureCareless(record, wanted.level, Mix(playSeed, 0xdead), kDeadEndRuns)
+                    .isEverStuck;
+      };
       if (!full.isEverStuck && !earned && MeetsLessons(record, wanted.level)) {
         const int grade = EarnedGrade(plan, wanted.level, full.percent);
-        if (grade >= 0 && grade <= wanted.grade) {
+        if (grade >= 0 && grade <= wanted.grade && isFreeOfDeadEnds()) {
           earned = MadeLevel{record, *proof, full.percent, attempt + 1};
           earned->record.Difficult = grade;
         }
@@ -610,6 +655,10 @@ std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, st
       if (!DebutMatters(record, wanted)) {
         why("debut for show");
         break;
+      }
+      if (!isFreeOfDeadEnds()) {
+        why("dead end");
+        continue;
       }
       if (std::ssize(*proof) < wanted.taps) {
         why("short", static_cast<double>(proof->size()));

@@ -36,6 +36,10 @@ struct CarelessMeasure {
 CarelessMeasure MeasureCareless(const level::LevelDataJson& record, int levelNumber,
                                 std::uint64_t seed, int runs = kCarelessRuns);
 
+/// Whether a player could leave a lock shut for good: another hole may take the last of the key's
+/// colour before the keyed hole moves anything, and no open hole takes the locked one's colour.
+bool MayStayLocked(const level::LevelDataJson& record);
+
 /// The features of a level that the careless player never runs into: taken off the board, the
 /// same player on the same `runs` seeds taps and ends alike. Asked of ice on groups, closed holes,
 /// keys, bombs and ice on holes; a colour layer always takes the first people of its colour, a
