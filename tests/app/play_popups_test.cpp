@@ -41,14 +41,31 @@ const engine::Node* FindText(const engine::Node& node, std::string_view text) {
   return nullptr;
 }
 
+/// What a node and its shown descendants cover.
+engine::Rect ShownBounds(const engine::Node& node) {
+  engine::Rect bounds = node.CanvasRect();
+  for (const auto& child : node.Children()) {
+    if (!child->IsShown()) continue;
+    const engine::Rect inner = ShownBounds(*child);
+    bounds = {{std::min(bounds.min.x, inner.min.x), std::min(bounds.min.y, inner.min.y)},
+              {std::max(bounds.max.x, inner.max.x), std::max(bounds.max.y, inner.max.y)}};
+  }
+  return bounds;
+}
+
 TEST_F(BuyBooster, TheWalletStandsBesideTheLevelsBannerOnANarrowScreen) {
+  // Of the hardest grade, whose banner has a skull on each end.
+  level::LevelDataJson hard = Level();
+  hard.Difficult = 2;
+  levelJson = level::WriteLevel(hard, level::JsonLayout::Compact);
   StartInLevel(16, {{"Coin", 2460}, {"CountBoosterAddQueuePlace", 0}});
   Tap("BoosterQueue");
   const engine::Node* banner = FindText(GetStage().Root(), "Level 16");
   const engine::Node* coins = FindText(GetStage().Root(), "2460");
   const engine::Node* lives = FindText(GetStage().Root(), "MAX");
   ASSERT_TRUE(banner && coins && lives);
-  const engine::Rect title = banner->Parent()->CanvasRect();
+  const engine::Rect title = ShownBounds(*banner->Parent());
+  ASSERT_GT(title.Size().x, banner->Parent()->CanvasRect().Size().x) << "no skulls";
   EXPECT_GT(coins->Parent()->CanvasRect().min.x, title.max.x);
   EXPECT_LT(lives->Parent()->CanvasRect().max.x, title.min.x);
   // The heart, left of the countdown.

@@ -11,9 +11,10 @@ namespace screens {
 namespace {
 
 constexpr float kCoin2Seconds = CoinEffect::kFlightSeconds + 0.75f;
-// The level's banner stays readable between the lives and the coins: they keep this far from the
-// middle, and shrink where the screen is too narrow for them beside it.
-constexpr float kBannerClearance = 225;
+// The level's banner, with the skulls of a hard level on its ends, stays in view between the lives
+// and the coins: they keep this far from the middle, and shrink where the screen is too narrow for
+// them beside it.
+constexpr float kBannerClearance = 268;
 constexpr float kEdgeMargin = 15;
 // What the coins show beyond their capsule: the coin on the left, the plus on the right.
 constexpr float kCoinsWidth = CoinDisplay::kSize.x + 5;
