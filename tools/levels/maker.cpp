@@ -450,18 +450,35 @@ const std::array<std::pair<Feature, Strip>, 5> kStrips{{
 
 /// The part of a grade's band that the maker keeps to. A share just under the easy grade's floor
 /// stays out of the middle grade, where a few lucky careless plays would make the level look easy.
-Band AimOf(const Plan& plan, int level, int grade) {
+/// `isClearOfEdges` keeps it clear of every other edge that a grade shares with another as well:
+/// a share measured just inside an edge is often found just outside it by fresh plays.
+Band AimOf(const Plan& plan, int level, int grade, bool isClearOfEdges) {
   constexpr double kMarginUnderEasy = 5;
+  constexpr double kMarginOverEasy = 4;
+  constexpr double kMarginOverHard = 3;
+  constexpr double kMarginUnderHard = 2;
   Band band = BandOf(plan, level, grade);
-  if (grade == 1 && level > 10) band.high -= kMarginUnderEasy;
+  if (level <= 10) return band;
+  if (grade == 1) band.high -= kMarginUnderEasy;
+  if (!isClearOfEdges) return band;
+  switch (grade) {
+    case 0:
+      band.low += kMarginOverEasy;
+      break;
+    case 1:
+      band.low += kMarginOverHard;
+      break;
+    default:
+      band.high -= kMarginUnderHard;
+  }
   return band;
 }
 
 /// The grade whose aim a share of careless wins lies in; -1 for none that the level may have.
-int EarnedGrade(const Plan& plan, int level, double percent) {
+int EarnedGrade(const Plan& plan, int level, double percent, bool isClearOfEdges) {
   const int highest = level < plan.gradeFrom ? 0 : 2;
   for (int grade = 0; grade <= highest; ++grade) {
-    if (AimOf(plan, level, grade).Holds(percent)) return grade;
+    if (AimOf(plan, level, grade, isClearOfEdges).Holds(percent)) return grade;
   }
   return -1;
 }
@@ -469,7 +486,8 @@ int EarnedGrade(const Plan& plan, int level, double percent) {
 }  // namespace
 
 /// One try at the plan as it stands.
-std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, std::uint64_t seed);
+std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, std::uint64_t seed,
+                                   bool isClearOfEdges);
 
 CarelessMeasure MeasureCareless(const LevelDataJson& record, int levelNumber, std::uint64_t seed,
                                 int runs) {
@@ -534,10 +552,11 @@ bool DebutMatters(const LevelDataJson& record, const LevelPlan& wanted) {
   return std::ranges::count(forShow, *wanted.debut) == 0;
 }
 
-std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, std::uint64_t seed) {
+std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, std::uint64_t seed,
+                                   bool isClearOfEdges) {
   /// Boards drawn after the first whose proof falls short of the planned taps, for a longer one.
   constexpr int kLongerTries = 5;
-  const Band band = AimOf(plan, wanted.level, wanted.grade);
+  const Band band = AimOf(plan, wanted.level, wanted.grade, isClearOfEdges);
   // Why boards are turned down, for tuning a plan.
   static const bool debug = std::getenv("QUENDRIX_LEVELS_EXPLAIN") != nullptr;
   const auto why = [&](const char* reason, double value = 0) {
@@ -635,7 +654,7 @@ std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, st
                     .isEverStuck;
       };
       if (!full.isEverStuck && !earned && MeetsLessons(record, wanted.level)) {
-        const int grade = EarnedGrade(plan, wanted.level, full.percent);
+        const int grade = EarnedGrade(plan, wanted.level, full.percent, isClearOfEdges);
         if (grade >= 0 && grade <= wanted.grade && isFreeOfDeadEnds()) {
           earned = MadeLevel{record, *proof, full.percent, attempt + 1};
           earned->record.Difficult = grade;
@@ -677,18 +696,23 @@ std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, st
 
 std::optional<MadeLevel> MakeLevel(const Plan& plan, const LevelPlan& wanted, std::uint64_t seed) {
   // A plan that no board meets is eased a step at a time: a colour less, plainer and roomier
-  // ground. A debut keeps its feature.
+  // ground. A debut keeps its feature. When no step gives a board whose share of wins is clear of
+  // its grade's edges, any share within the grade's band will do.
   constexpr int kEasings = 4;
-  LevelPlan eased = wanted;
-  for (int step = 0; step < kEasings; ++step) {
-    if (std::optional<MadeLevel> made = MakeBoard(plan, eased, seed + step)) return made;
-    eased.colours = std::max(2, eased.colours - 1);
-    eased.cluster = std::min(eased.cluster, 2);
-    eased.isGroundEased = true;
-    eased.columns = std::min(level::kMaxColumns, eased.columns + 1);
-    if (step >= 1) {
-      eased.width = std::min(kWidestBoard, eased.width + 1);
-      eased.height = std::min(kTallestBoard, eased.height + 1);
+  for (const bool isClearOfEdges : {true, false}) {
+    LevelPlan eased = wanted;
+    for (int step = 0; step < kEasings; ++step) {
+      if (std::optional<MadeLevel> made = MakeBoard(plan, eased, seed + step, isClearOfEdges)) {
+        return made;
+      }
+      eased.colours = std::max(2, eased.colours - 1);
+      eased.cluster = std::min(eased.cluster, 2);
+      eased.isGroundEased = true;
+      eased.columns = std::min(level::kMaxColumns, eased.columns + 1);
+      if (step >= 1) {
+        eased.width = std::min(kWidestBoard, eased.width + 1);
+        eased.height = std::min(kTallestBoard, eased.height + 1);
+      }
     }
   }
   return std::nullopt;
