@@ -324,6 +324,9 @@ TEST(LevelCurve, ALockMayStayShutOnlyWhenItsKeyCanBeStarvedAndItsColourHasNoOthe
   twinned.listHoles.push_back(closedTwin);
   EXPECT_TRUE(MayStayLocked(twinned)) << "a closed twin shuts before the colour is all in";
   twinned.listHoles.back().ClosedHole = 0;
+  twinned.listHoles.back().UpColorId = 2;
+  EXPECT_TRUE(MayStayLocked(twinned)) << "a layered twin waits for a colour that may run out";
+  twinned.listHoles.back().UpColorId = level::kNoColor;
   EXPECT_FALSE(MayStayLocked(twinned)) << "an open hole takes the locked colour";
 }
 

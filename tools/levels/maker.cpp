@@ -97,11 +97,12 @@ bool MayStayLocked(const LevelDataJson& record) {
           return &other != &keyed &&
                  (other.ColorIdHole == keyed.ColorIdHole || other.UpColorId == keyed.ColorIdHole);
         });
-    // The locked colour then has no way in, unless an open hole of its own takes it.
+    // The locked colour then has no way in, unless an open hole of its own takes it: one that
+    // never shuts, is not locked, and has no layer whose colour could run out first.
     const bool hasOpenTwin =
         std::ranges::any_of(record.listHoles, [&](const level::HoleJson& other) {
           return &other != &*locked && other.ColorIdHole == locked->ColorIdHole &&
-                 other.ClosedHole == 0 && !isLocked(other);
+                 other.ClosedHole == 0 && other.UpColorId == level::kNoColor && !isLocked(other);
         });
     if (isKeyDrained && !hasOpenTwin) return true;
   }
@@ -523,16 +524,21 @@ std::vector<Feature> FeaturesForShow(const LevelDataJson& record, int levelNumbe
 }
 
 /// The careless player's share, measured again on fresh seeds when it lies near the edge of a
-/// grade's band, where one measure alone would often put the level in the wrong grade.
+/// grade's band or aim, where one measure alone would often put the level in the wrong grade.
 CarelessMeasure MeasureSurely(const Plan& plan, const LevelDataJson& record, int levelNumber,
-                              std::uint64_t seed) {
+                              std::uint64_t seed, bool isClearOfEdges) {
   // Some two standard errors of a measure of 120 plays at 40 %.
   constexpr double kNearEdge = 9;
   CarelessMeasure measure = MeasureCareless(record, levelNumber, seed);
-  const std::vector<double> edges =
-      levelNumber <= 10 ? std::vector<double>{static_cast<double>(plan.easyFloor)}
-                        : std::vector<double>{static_cast<double>(plan.grade0Floor),
-                                              static_cast<double>(plan.grade2Ceiling)};
+  std::vector<double> edges;
+  const int highest = levelNumber < plan.gradeFrom ? 0 : 2;
+  for (int grade = 0; grade <= highest; ++grade) {
+    for (const bool isClear : {false, isClearOfEdges}) {
+      const Band aim = AimOf(plan, levelNumber, grade, isClear);
+      edges.insert(edges.end(), {aim.low, aim.high});
+    }
+  }
+  std::erase_if(edges, [](double edge) { return edge <= 0 || edge >= 100; });
   const bool isNearEdge = std::ranges::any_of(
       edges, [&](double edge) { return std::abs(measure.percent - edge) < kNearEdge; });
   if (!isNearEdge || measure.isEverStuck) return measure;
@@ -643,7 +649,8 @@ std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, st
         why("bomb for show");
         continue;
       }
-      const CarelessMeasure full = MeasureSurely(plan, record, wanted.level, playSeed);
+      const CarelessMeasure full =
+          MeasureSurely(plan, record, wanted.level, playSeed, isClearOfEdges);
       // Rarer dead ends, looked for only on a board that would be kept.
       const auto isFreeOfDeadEnds = [&] {
         const bool canShut = std::ranges::any_of(record.listHoles, [](const level::HoleJson& h) {
@@ -655,7 +662,8 @@ std::optional<MadeLevel> MakeBoard(const Plan& plan, const LevelPlan& wanted, st
       };
       if (!full.isEverStuck && !earned && MeetsLessons(record, wanted.level)) {
         const int grade = EarnedGrade(plan, wanted.level, full.percent, isClearOfEdges);
-        if (grade >= 0 && grade <= wanted.grade && isFreeOfDeadEnds()) {
+        if (grade >= 0 && grade <= wanted.grade && DebutMatters(record, wanted) &&
+            isFreeOfDeadEnds()) {
           earned = MadeLevel{record, *proof, full.percent, attempt + 1};
           earned->record.Difficult = grade;
         }

@@ -37,7 +37,8 @@ CarelessMeasure MeasureCareless(const level::LevelDataJson& record, int levelNum
                                 std::uint64_t seed, int runs = kCarelessRuns);
 
 /// Whether a player could leave a lock shut for good: another hole may take the last of the key's
-/// colour before the keyed hole moves anything, and no open hole takes the locked one's colour.
+/// colour before the keyed hole moves anything, and no open, plain hole takes the locked one's
+/// colour.
 bool MayStayLocked(const level::LevelDataJson& record);
 
 /// The features of a level that the careless player never runs into: taken off the board, the
