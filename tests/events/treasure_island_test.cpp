@@ -118,21 +118,27 @@ TEST_F(TreasureIslandTest, TheDailyResetFallsAtEachLocalOpeningHour) {
   }
 }
 
-TEST_F(TreasureIslandTest, TheFieldOnlyShrinksAndSharesThePot) {
+TEST_F(TreasureIslandTest, EachStepDrawsItsFieldAfreshAndTheLastSharesThePot) {
+  constexpr std::array<std::pair<int, int>, 7> kRanges{
+      {{80, 89}, {70, 79}, {50, 59}, {40, 49}, {15, 29}, {20, 29}, {8, 14}}};
   Launch();
+  int rises = 0;
   for (int run = 0; run < 40; ++run) {
     const int coins = wallet.Coin();
     island->ResetEventData();
     island->Join();
     for (int step = 1, before = 100; step <= 7; ++step) {
       Win(1);
-      ASSERT_LE(last.amountPlayerLeft, before) << "step " << step;
+      const auto [fewest, most] = kRanges[step - 1];
+      ASSERT_TRUE(last.amountPlayerLeft >= fewest && last.amountPlayerLeft <= most)
+          << "step " << step << ": " << last.amountPlayerLeft;
       ASSERT_EQ(last.rewardCoin.has_value(), step == 7);
+      if (last.amountPlayerLeft > before) ++rises;
       before = last.amountPlayerLeft;
     }
-    ASSERT_TRUE(last.amountPlayerLeft >= 8 && last.amountPlayerLeft <= 14);
     ASSERT_EQ(wallet.Coin() - coins, 10000 / last.amountPlayerLeft);
   }
+  EXPECT_GT(rises, 0) << "the ranges of the fifth and sixth steps overlap";
 }
 
 TEST_F(TreasureIslandTest, AWinOutlivesQuittingAndLastsUntilMidnight) {
@@ -194,7 +200,8 @@ TEST_F(TreasureIslandTest, DamagedValuesNeitherLockTheEventNorSwellThePrize) {
   preferences.SetInt("AmountPlayerLeftTreasureIsland", -1);
   Win(1);
   EXPECT_EQ(last.step, 7);
-  EXPECT_EQ(wallet.Coin(), 1250);
+  EXPECT_TRUE(wallet.Coin() >= 714 && wallet.Coin() <= 1250) << wallet.Coin();
+  EXPECT_EQ(wallet.Coin(), 10000 / last.amountPlayerLeft);
 }
 
 TEST_F(TreasureIslandTest, BelowItsLevelThereIsNoButtonAndNoRun) {

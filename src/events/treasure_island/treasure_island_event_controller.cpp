@@ -103,9 +103,9 @@ int TreasureIslandEventController::AddStep() {
 
 void TreasureIslandEventController::CheckAmount() {
   const Survivors range = kSurvivors[CurrentStep() - 1];
-  const int drawn = context_.random.Range(range.fewest, range.most + 1);
-  // The ranges of the fifth and sixth steps overlap, and nobody who fell comes back.
-  context_.preferences.SetInt(kPlayersLeftKey, std::min(drawn, AmountPlayerLeft()));
+  // Each step draws afresh: the ranges of the fifth and sixth steps overlap, so the field can grow
+  // from one to the other.
+  context_.preferences.SetInt(kPlayersLeftKey, context_.random.Range(range.fewest, range.most + 1));
 }
 
 void TreasureIslandEventController::SetEndEvent() {
