@@ -90,17 +90,23 @@ TEST_F(PackagesSale, TheOfferStepsUpAfterAPurchaseAndDownFromThePackageLastShown
   struct Round {
     int offered;
     bool isShown;
+    /// At the next load, while the sale runs.
+    int reloaded;
     std::optional<int> bought;
   };
-  const Round rounds[] = {{1, true, 1},   {2, true, 2},  {2, true, {}}, {1, false, {}},
-                          {1, true, {}},  {0, true, {}}, {0, true, 0},  {1, false, 3},
-                          {1, false, {}}, {0, false, {}}};
+  const Round rounds[] = {{1, true, 1, 1},   {2, true, 2, 2},  {2, true, 2, {}}, {1, false, 1, {}},
+                          {1, true, 0, {}},  {0, true, 0, {}}, {0, true, 0, 0},  {1, false, 1, 3},
+                          {1, false, 1, {}}, {0, false, 0, {}}};
   for (const Round& round : rounds) {
     SCOPED_TRACE(&round - rounds);
     ASSERT_TRUE(AfterFails(5));
+    EXPECT_EQ(sale->CurrentPackageSale(), round.offered);
     if (round.isShown) sale->MarkShown();
+    const std::string left = sale->GetCountdownTime();
     Restart();
-    EXPECT_EQ(sale->CurrentPackageSale(), round.offered) << "a running sale keeps its package";
+    EXPECT_TRUE(sale->IsEventActive());
+    EXPECT_EQ(sale->CurrentPackageSale(), round.reloaded) << "chosen again while the sale runs";
+    EXPECT_EQ(sale->GetCountdownTime(), left) << "a sale keeps its end";
     if (round.bought) sale->OnEventBuyPackagesSale(*round.bought);
     EXPECT_EQ(sale->IsEventActive(), !round.bought);
     Pass(days(2));

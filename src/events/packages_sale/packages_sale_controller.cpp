@@ -82,7 +82,9 @@ void PackagesSaleController::LoadStatePackageSale() {
     endTime_ = *startTime + kDuration;
     if (context_.clock.UtcNow() >= *endTime_) EndUnboughtAt(*startTime + kDuration);
   }
-  if (!IsEventActive()) ChooseNextPackage();
+  // Also while a sale runs: a sale that the unbought table chose steps down once it has been shown,
+  // and keeps its end.
+  ChooseNextPackage();
 }
 
 bool PackagesSaleController::CheckActiveButtonPackagesSale() {
