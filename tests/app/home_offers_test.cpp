@@ -45,13 +45,10 @@ TEST(HomeOffers, AStuckPlayerGetsTheBestThatAppliesAndAFreshCount) {
     int saleFails;
     Offers expected;
   } cases[] = {
-      {4, 0, 0, 0, {}},
-      {5, 0, 0, 0, {Offer::PiggyBank}},
-      {11, 0, 0, 0, {Offer::SupplyPack}},
-      {11, 2, 0, 0, {Offer::StarterPack}},
-      {29, 2, 1, 0, {Offer::PiggyBank}},
-      {30, 2, 1, 0, {Offer::TreasureChain}},
-      {30, 2, 1, 5, {Offer::PackagesSale}},
+      {1, 0, 0, 0, {Offer::PiggyBank}},      {4, 0, 0, 0, {Offer::PiggyBank}},
+      {5, 0, 0, 0, {Offer::PiggyBank}},      {11, 0, 0, 0, {Offer::SupplyPack}},
+      {11, 2, 0, 0, {Offer::StarterPack}},   {29, 2, 1, 0, {Offer::PiggyBank}},
+      {30, 2, 1, 0, {Offer::TreasureChain}}, {30, 2, 1, 5, {Offer::PackagesSale}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(&test - cases);

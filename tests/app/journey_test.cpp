@@ -35,6 +35,8 @@ TEST_F(Journey, FromTheFirstLaunchToARestartThatFindsEverythingAsItWas) {
   Tap("Music");
   Tap("SettingsHome");
   Tap("QuitConfirm");
+  // Stuck on a level: the offer of last resort.
+  Tap("PiggyClose");
   ASSERT_TRUE(IsAtHome());
   Tap("TabSettings");
   Tap("Vibration");

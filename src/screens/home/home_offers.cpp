@@ -54,11 +54,12 @@ std::optional<Offer> TakeFirstTimeOffer(Context& context) {
   return std::nullopt;
 }
 
-std::optional<Offer> ChooseRepeatOffer(const Context& context) {
+Offer ChooseRepeatOffer(const Context& context) {
   for (const OfferRule& rule : kRules) {
     if (rule.applies(context)) return rule.offer;
   }
-  return std::nullopt;
+  // The last resort, whatever the player's level.
+  return Offer::PiggyBank;
 }
 
 }  // namespace screens
