@@ -112,6 +112,50 @@ TEST_F(IslandJourney, ARunIsFedByWinsAndEndsWithTheFirstLoss) {
   EXPECT_EQ(FieldShown().shown, events::Crowd::kSlots);
 }
 
+TEST_F(IslandJourney, ALostRunCoolsDownFromItsCloseHoweverLongItsEndStaysOpen) {
+  StartWithEvents(/*isInRun=*/true, /*isOnStreak=*/false,
+                  {{"FirstShowStarterPack", 1}, {"FirstShowPiggyBank", 1}});
+  TapHoles({0});
+  Tap("Settings");
+  Tap("SettingsHome");
+  Tap("QuitConfirm");
+  WaitFor("IslandFailContinue");
+  EXPECT_EQ(Stored("ResultLastEvent", 1), 0) << "the loss is stored at once";
+
+  Skip(1900);
+  Wait(1.5);
+  ASSERT_TRUE(CanPress("IslandFailContinue")) << "the run's end is still on screen";
+  Tap("IslandFailContinue");
+  EXPECT_THAT(Texts(), Contains(ContainsRegex("^(30:00|29:5[0-9])$")));
+  Tap("TreasureIsland");
+  EXPECT_FALSE(CanPress("IslandStart")) << "a new run waits for the cooldown";
+  EXPECT_TRUE(CanPress("IslandAfterLostClose"));
+  Tap("IslandAfterLostClose");
+
+  Skip(29 * 60);
+  Wait(1.5);
+  Tap("TreasureIsland");
+  EXPECT_TRUE(CanPress("IslandAfterLostClose")) << "half an hour from the close, not before";
+  Tap("IslandAfterLostClose");
+  Skip(60);
+  Wait(1.5);
+  Tap("TreasureIsland");
+  EXPECT_TRUE(CanPress("IslandStart"));
+}
+
+TEST_F(IslandJourney, AGameClosedOnTheEndOfALostRunCoolsDownFromItsNextStart) {
+  StartWithEvents(/*isInRun=*/true, /*isOnStreak=*/false,
+                  {{"FirstShowStarterPack", 1}, {"FirstShowPiggyBank", 1}});
+  Lose();
+  Tap("LoseClose");
+  Tap("LoseClose");  // Sure.
+  WaitFor("IslandFailContinue");
+  Relaunch(/*secondsAway=*/3600);
+  EXPECT_THAT(Texts(), Contains(ContainsRegex("^(30:00|29:5[0-9])$")));
+  Tap("TreasureIsland");
+  EXPECT_TRUE(CanPress("IslandAfterLostClose"));
+}
+
 TEST_F(IslandJourney, TheSeventhWinSharesThePotAndOpensTheWinStreak) {
   StartWithEvents(/*isInRun=*/true, /*isOnStreak=*/false,
                   {{"FirstShowStarterPack", 1}, {"FirstShowPiggyBank", 1}});

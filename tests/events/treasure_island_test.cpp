@@ -155,7 +155,7 @@ TEST_F(TreasureIslandTest, AWinOutlivesQuittingAndLastsUntilMidnight) {
   EXPECT_EQ(island->CountdownText(), "00:00:00") << "a whole day, of which the days are not shown";
 }
 
-TEST_F(TreasureIslandTest, ALossOutlivesQuittingAndCoolsDownForHalfAnHour) {
+TEST_F(TreasureIslandTest, ALossCoolsDownForHalfAnHourFromTheCloseOfItsRun) {
   Launch().Join();
   Win(6);
   const int left = island->AmountPlayerLeft();
@@ -163,8 +163,17 @@ TEST_F(TreasureIslandTest, ALossOutlivesQuittingAndCoolsDownForHalfAnHour) {
   EXPECT_EQ(last.amountPlayerLeft, left);
   EXPECT_EQ(wallet.Coin(), 0);
   EXPECT_EQ(preferences.GetInt("FirstWinTreasureIsland"), 1);
+  EXPECT_EQ(preferences.GetInt("ResultLastEvent", 1), 0) << "stored at once";
 
-  clock.Advance(500ms);
+  // The run's end stays on screen for longer than a cooldown.
+  for (int second = 0; second < 1900; ++second) Pass(1s);
+  EXPECT_TRUE(island->IsLossAwaitingClose());
+  EXPECT_EQ(island->CheckUIButtonTreasureIsland(), IslandState::Joined) << "no cooldown yet";
+
+  island->SetEndEvent(/*isWin=*/false);
+  EXPECT_EQ(island->CheckUIButtonTreasureIsland(), IslandState::CoolingDown);
+  EXPECT_EQ(island->LoseCooldownText(), "30:00");
+  Pass(500ms);
   EXPECT_EQ(Launch().CheckUIButtonTreasureIsland(), IslandState::CoolingDown);
   EXPECT_EQ(island->LoseCooldownText(), "29:59");
   Pass(29min + 54s);
@@ -174,10 +183,43 @@ TEST_F(TreasureIslandTest, ALossOutlivesQuittingAndCoolsDownForHalfAnHour) {
   EXPECT_FALSE(island->HasResult());
 }
 
+TEST_F(TreasureIslandTest, ALossWhoseEndWasNeverClosedCoolsDownFromTheNextStart) {
+  for (const bool isDailyResetDue : {false, true}) {
+    SCOPED_TRACE(isDailyResetDue ? "after the daily reset" : "the same day");
+    preferences.DeleteKey("EventLastReset");
+    SetLocal(2027y / 3 / 10, 12h);
+    Launch().Join();
+    island->NextStep(true);
+    island.reset();
+    clock.Advance(isDailyResetDue ? 13h : 2h);
+    Launch();
+    EXPECT_EQ(island->CheckUIButtonTreasureIsland(),
+              isDailyResetDue ? IslandState::Open : IslandState::CoolingDown);
+    EXPECT_EQ(island->LoseCooldownText(), isDailyResetDue ? "Ready!" : "30:00");
+  }
+}
+
+TEST_F(TreasureIslandTest, ARunsEndRecordsWhatItsPanelTellsThoughTheDailyResetCameFirst) {
+  for (const bool isWin : {true, false}) {
+    SCOPED_TRACE(isWin ? "won" : "lost");
+    preferences.DeleteKey("EventLastReset");
+    SetLocal(2027y / 3 / 10, 23h + 59min);
+    Launch().Join();
+    Win(isWin ? 7 : 2);
+    if (!isWin) island->NextStep(true);
+    Pass(2min);
+    EXPECT_FALSE(island->HasResult());
+    island->SetEndEvent(isWin);
+    EXPECT_EQ(island->CheckUIButtonTreasureIsland(),
+              isWin ? IslandState::Won : IslandState::CoolingDown);
+    island->ResetEventData();
+  }
+}
+
 TEST_F(TreasureIslandTest, AClockSetBackAfterALossCoolsDownForHalfAnHourAtMost) {
   Launch().Join();
   island->NextStep(true);
-  island->SetEndEvent();
+  island->SetEndEvent(/*isWin=*/false);
   clock.Advance(-48h);
   EXPECT_EQ(Launch().CheckUIButtonTreasureIsland(), IslandState::CoolingDown);
   EXPECT_EQ(island->LoseCooldownText(), "30:00");

@@ -141,11 +141,11 @@ void PopupMainEventTreasureIsland::BuildControls() {
 void PopupMainEventTreasureIsland::BuildEndPanels() {
   rewardPanel_ = &context_.popups.Spawn<IslandRewardPanel>(context_.ui);
   Listen(rewardPanel_->confirmed, [this] {
-    SetEndEvent();
+    SetEndEvent(/*isWin=*/true);
     context_.host.SetTextGoldWithEffectInHome(kCoinsPerSecond);
   });
   failPanel_ = &context_.popups.Spawn<IslandFailPanel>(context_.ui);
-  Listen(failPanel_->confirmed, [this] { SetEndEvent(); });
+  Listen(failPanel_->confirmed, [this] { SetEndEvent(/*isWin=*/false); });
 }
 
 void PopupMainEventTreasureIsland::OpenMainEvent() {
@@ -235,9 +235,9 @@ engine::Routine PopupMainEventTreasureIsland::FlyOut(int slot) {
   splash_->GetNode().SetActive(true);
 }
 
-void PopupMainEventTreasureIsland::SetEndEvent() {
+void PopupMainEventTreasureIsland::SetEndEvent(bool isWin) {
   isEnding_ = false;
-  island_.SetEndEvent();
+  island_.SetEndEvent(isWin);
 }
 
 }  // namespace events

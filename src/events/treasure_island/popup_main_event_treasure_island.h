@@ -48,7 +48,7 @@ class PopupMainEventTreasureIsland final : public engine::Component {
   engine::Routine NextStep(IslandStep outcome);
   engine::Routine MoveCrowd(int step);
   engine::Routine FlyOut(int slot);
-  void SetEndEvent();
+  void SetEndEvent(bool isWin);
 
   ViewContext context_;
   TreasureIslandEventController& island_;

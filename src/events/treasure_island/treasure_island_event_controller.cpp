@@ -39,6 +39,8 @@ TreasureIslandEventController::TreasureIslandEventController(const RuleContext& 
       config_(config),
       dates_(context.preferences, context.clock),
       scope_(context.scheduler) {
+  // The game was closed on the panel of a lost run: that closed the run.
+  if (IsLossAwaitingClose()) dates_.SaveDate(LastLoseTimeKey, context_.clock.LocalNow());
   CheckAndResetDailyEventData();
   CheckUIButtonTreasureIsland();
   CheckEnableButtonTIEvents();
@@ -78,14 +80,14 @@ void TreasureIslandEventController::NextStep(bool isFail) {
   if (!isFail) CheckAmount();
   outcome.amountPlayerLeft = AmountPlayerLeft();
 
+  // The result is stored at once, so that closing the game before the run's end has been shown
+  // neither saves a lost run nor loses a won one. The cooldown waits for the close.
   if (isFail || outcome.step == kSteps) {
     SetIsJoiningEvent(false);
     player::SetBool(context_.preferences, ResultLastEventKey, !isFail);
-  }
-  if (isFail) {
-    dates_.SaveDate(LastLoseTimeKey, context_.clock.LocalNow());
-  } else if (outcome.step == kSteps) {
     context_.preferences.DeleteKey(LastLoseTimeKey);
+  }
+  if (!isFail && outcome.step == kSteps) {
     outcome.rewardCoin = kPot / outcome.amountPlayerLeft;
     context_.wallet.AddCoins(*outcome.rewardCoin);
     engine::Log("rewardCoin  :  {}", *outcome.rewardCoin);
@@ -108,10 +110,15 @@ void TreasureIslandEventController::CheckAmount() {
   context_.preferences.SetInt(kPlayersLeftKey, context_.random.Range(range.fewest, range.most + 1));
 }
 
-void TreasureIslandEventController::SetEndEvent() {
+void TreasureIslandEventController::SetEndEvent(bool isWin) {
   ClearCounters();
   SetIsJoiningEvent(false);
-  if (!IsWinLastEvent()) dates_.SaveDate(LastLoseTimeKey, context_.clock.LocalNow());
+  player::SetBool(context_.preferences, ResultLastEventKey, isWin);
+  if (isWin) {
+    context_.preferences.DeleteKey(LastLoseTimeKey);
+  } else {
+    dates_.SaveDate(LastLoseTimeKey, context_.clock.LocalNow());
+  }
   changed.Emit();
 }
 
@@ -146,7 +153,12 @@ bool TreasureIslandEventController::CheckEnableButtonTIEvents() {
 }
 
 IslandState TreasureIslandEventController::CheckUIButtonTreasureIsland() {
-  if (IsEventAvailableForOpen() && IsJoiningEvent()) return IslandState::Joined;
+  // Until the player has closed a lost run, the button shows the run, and no cooldown yet.
+  const bool isAwaitingClose = IsLossAwaitingClose();
+  if (IsEventAvailableForOpen() && (IsJoiningEvent() || isAwaitingClose)) {
+    return IslandState::Joined;
+  }
+  if (isAwaitingClose) return IslandState::Open;
   ForgetExpiredLoss();
   if (!HasResult()) return IslandState::Open;
   return IsWinLastEvent() ? IslandState::Won : IslandState::CoolingDown;
@@ -157,7 +169,11 @@ void TreasureIslandEventController::ForgetExpiredLoss() {
   const auto lost = dates_.TryGetDate(LastLoseTimeKey);
   const engine::LocalTime now = context_.clock.LocalNow();
   if (lost && *lost > now) dates_.SaveDate(LastLoseTimeKey, now);
-  if (!IsWinLastEvent() && !IsInLoseCooldown()) ResetEventData();
+  if (!IsWinLastEvent() && !IsLossAwaitingClose() && !IsInLoseCooldown()) ResetEventData();
+}
+
+bool TreasureIslandEventController::IsLossAwaitingClose() const {
+  return HasResult() && !IsWinLastEvent() && !context_.preferences.HasKey(LastLoseTimeKey);
 }
 
 bool TreasureIslandEventController::HasResult() const {

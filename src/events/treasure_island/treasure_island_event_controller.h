@@ -43,10 +43,12 @@ class TreasureIslandEventController {
   /// Starts a run at step 0, inside the window or not.
   void Join();
   /// For a level of a run that was won or given up; does nothing outside a run. A lost step and the
-  /// seventh end the run at once. The board plays the step when the home screen is next shown.
+  /// seventh end the run at once, and store its result. The board plays the step when the home
+  /// screen is next shown.
   void NextStep(bool isFail);
-  /// The player has seen how the run ended. After a loss, the cooldown counts from here.
-  void SetEndEvent();
+  /// The player has closed the run's end. After a loss, the cooldown counts from here; a loss whose
+  /// end is never closed, because the game is, counts from the next start.
+  void SetEndEvent(bool isWin);
 
   /// Wipes the run and its result at the first call after each day's opening hour.
   void CheckAndResetDailyEventData();
@@ -61,6 +63,8 @@ class TreasureIslandEventController {
   /// True also when there is no result.
   bool IsWinLastEvent() const;
   bool IsInLoseCooldown() const;
+  /// A run has been lost, and the player has yet to close its end.
+  bool IsLossAwaitingClose() const;
   engine::Ticks GetRemainingCooldown() const;
 
   /// The end of today's opening, while it lasts.
