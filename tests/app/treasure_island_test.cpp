@@ -156,6 +156,31 @@ TEST_F(IslandJourney, AGameClosedOnTheEndOfALostRunCoolsDownFromItsNextStart) {
   EXPECT_TRUE(CanPress("IslandAfterLostClose"));
 }
 
+TEST_F(IslandJourney, TheOffersOfTheWayHomeWaitForTheIslandsScreens) {
+  StartWithEvents(/*isInRun=*/true, /*isOnStreak=*/false, {{"FirstShowSupplyPack", 1}});
+  Win();
+  Tap("WinNext");
+  Wait(2);
+  EXPECT_TRUE(CanPress("IslandPlay")) << "the step has been played in sight";
+  EXPECT_FALSE(Shows("Starter Bundle"));
+  Tap("IslandClose");
+  Wait(0.5);
+  EXPECT_TRUE(CanPress("StarterClose")) << "the offer comes once the board has closed";
+  Tap("StarterClose");
+
+  Tap("TreasureIsland");
+  Tap("IslandPlay");
+  CloseAnnouncements();
+  Lose();
+  Tap("LoseClose");
+  Tap("LoseClose");  // Sure.
+  WaitFor("IslandFailContinue");
+  EXPECT_FALSE(Shows("Piggy Bank"));
+  Tap("IslandFailContinue");
+  Wait(0.5);
+  EXPECT_TRUE(CanPress("PiggyClose")) << "the next offer comes once the run's end is read";
+}
+
 TEST_F(IslandJourney, TheSeventhWinSharesThePotAndOpensTheWinStreak) {
   StartWithEvents(/*isInRun=*/true, /*isOnStreak=*/false,
                   {{"FirstShowStarterPack", 1}, {"FirstShowPiggyBank", 1}});

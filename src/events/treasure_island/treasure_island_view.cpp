@@ -87,4 +87,6 @@ void TreasureIslandView::OnButtonOpenTreasureIsland() {
 
 void TreasureIslandView::StartMatchingPlayer() { popupMatching_.StartFindMatching(); }
 
+bool TreasureIslandView::IsShowingStepBoard() const { return popupMain_.GetNode().IsActive(); }
+
 }  // namespace events

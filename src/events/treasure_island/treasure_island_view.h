@@ -25,6 +25,8 @@ class TreasureIslandView final : public engine::Component {
   void Refresh();
   void OnButtonOpenTreasureIsland();
   void StartMatchingPlayer();
+  /// The step board is open: a step is played, or the run's end waits to be read.
+  bool IsShowingStepBoard() const;
 
  private:
   void ShowTimes();

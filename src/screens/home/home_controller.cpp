@@ -4,6 +4,7 @@
 #include "events/packages_sale/packages_sale_popup.h"
 #include "events/piggy_bank/piggy_bank_popup.h"
 #include "events/treasure_chain/endless_treasure_view.h"
+#include "events/treasure_island/treasure_island_view.h"
 #include "player/lives_account.h"
 #include "screens/common/coin_display.h"
 #include "screens/common/landscape.h"
@@ -82,11 +83,28 @@ void HomeController::SwitchToSceneHome(bool isCheck) {
   tabHome_.SetUpTabHome();
   GetNode().SetActive(true);
 
+  const bool isStruggling = context_.services.offers.IsStruggling();
+  if (eventViews_.treasureIsland.IsShowingStepBoard()) {
+    Restart(arrivalOffers_, OpenArrivalOffersAfterStepBoard(isCheck, isStruggling));
+  } else {
+    OpenArrivalOffers(isCheck, isStruggling);
+  }
+}
+
+void HomeController::OpenArrivalOffers(bool isCheck, bool isStruggling) {
   if (isCheck) tabHome_.CheckActiveFirstPopupPacksIAP();
-  if (context_.services.offers.IsStruggling()) {
+  if (isStruggling) {
     tabHome_.CheckActivePopupPacksIAP();
     context_.preferences.SetInt(player::CONSTANT::CountFailLevel, 0);
   }
+}
+
+// The island's own screens come first: the step just played and, at a run's end, its panel.
+engine::Routine HomeController::OpenArrivalOffersAfterStepBoard(bool isCheck, bool isStruggling) {
+  while (eventViews_.treasureIsland.IsShowingStepBoard()) co_await engine::NextFrame();
+  // Played on from the board: the next arrival looks again.
+  if (!GetNode().IsActive()) co_return;
+  OpenArrivalOffers(isCheck, isStruggling);
 }
 
 void HomeController::SwitchToDifferentScene() {

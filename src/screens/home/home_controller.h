@@ -63,6 +63,9 @@ class HomeController final : public engine::Component,
   void AddPlayButton();
   void AddSettingsTab();
   void ConnectEvents();
+  /// The offers that may open by themselves on arrival.
+  void OpenArrivalOffers(bool isCheck, bool isStruggling);
+  engine::Routine OpenArrivalOffersAfterStepBoard(bool isCheck, bool isStruggling);
   void OnLivesChanged();
   void CheckAnimButtonPlay();
 
@@ -87,6 +90,7 @@ class HomeController final : public engine::Component,
   TabShopController* shop_ = nullptr;
   /// They run only while a level can be started.
   std::vector<engine::Component*> playAnimations_;
+  engine::Task arrivalOffers_;
 };
 
 }  // namespace screens
