@@ -9,13 +9,14 @@
 namespace app {
 
 DesktopGame::DesktopGame(platform::Runtime& runtime, const Options& options)
-    : standIns(runtime, options.urlOpener),
+    : system(platform::ReadSystemInfo(runtime.GetStorage().Folder().Path())),
+      standIns(runtime, options.urlOpener, {system.assetFolder, system.packageId}),
       game(runtime.GetStage(), runtime.GetDevice(),
            {.providers = standIns.Providers(),
             .settings = runtime.GetStorage().LoadSettings(),
             .seed = options.seed,
             .levelJson = options.levelJson,
-            .system = platform::ReadSystemInfo(runtime.GetStorage().Folder().Path()),
+            .system = system,
             .dataFolder = runtime.GetStorage().Folder().Path()}) {}
 
 }  // namespace app

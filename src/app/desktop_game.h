@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game.h"
+#include "engine/device/system_info.h"
 #include "platform/services/stand_ins.h"
 
 namespace app {
@@ -18,6 +19,7 @@ struct DesktopGame {
 
   DesktopGame(platform::Runtime& runtime, const Options& options);
 
+  engine::SystemInfo system;
   platform::StandIns standIns;
   Game game;
 };

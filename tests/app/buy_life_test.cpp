@@ -1,3 +1,7 @@
+#include "engine/widgets/button.h"
+#include "playtest/screen_reader.h"
+#include "screens/home/home_controller.h"
+#include "screens/shop/tab_shop_controller.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -17,7 +21,7 @@ TEST_F(BuyLife, ARefillTakesExactlyItsPrice) {
   EXPECT_THAT(providers.analytics.events, Contains("Coin_Buy_RefillLife"));
 }
 
-TEST_F(BuyLife, APlayerShortOfCoinsIsLedToTheShop) {
+TEST_F(BuyLife, APlayerShortOfCoinsIsLedToTheShopsCoins) {
   StartAtHome(3, {{"CurrentLife", 0}, {"Coin", 899}});
   Tap("Play");
   Tap("LifeRefill");
@@ -25,6 +29,16 @@ TEST_F(BuyLife, APlayerShortOfCoinsIsLedToTheShop) {
   EXPECT_FALSE(CanPress("LifeRefill"));
   EXPECT_EQ(Stored("Coin"), 899);
   EXPECT_EQ(Stored("CurrentLife"), 0);
+
+  // The coin packs stand in the shop's window without any scrolling.
+  const engine::Rect window = Game().Home()->Shop().GetNode().CanvasRect();
+  int shown = 0;
+  for (const playtest::NamedButton& button : playtest::ReachableButtons(GetStage())) {
+    if (!button.name.starts_with("BuyGold")) continue;
+    const engine::Rect rect = button.button->GetNode().CanvasRect();
+    shown += window.Contains(rect.min) && window.Contains(rect.max) ? 1 : 0;
+  }
+  EXPECT_EQ(shown, 6);
 }
 
 TEST_F(BuyLife, AFullAccountBuysNothing) {

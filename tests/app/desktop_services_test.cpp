@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/game.h"
 #include "engine/core/files.h"
 #include "platform/services/stand_ins.h"
 #include "playtest/driver.h"
@@ -45,6 +46,28 @@ TEST_F(DesktopServices, ALinksTagIsReportedAndQuittingLeavesReminders) {
   game.Restart();
   EXPECT_THAT(Read("analytics.jsonl"), testing::HasSubstr(R"("value":"friend")"));
   EXPECT_THAT(Read("notifications.json"), testing::HasSubstr("2027-03-17T12:00"));
+}
+
+TEST_F(DesktopServices, ThePrivacyPolicyIsTheGamesOwnPageAndTheStorePageSaysWhatItWouldBe) {
+  PressAndWait("TabSettings", 1);
+  PressAndWait("PrivacyPolicy", 1);
+  const std::vector<std::string>& opened = playtest::OpenedPagesOf(game);
+  ASSERT_EQ(opened.size(), 1u);
+  const std::string prefix = "file://";
+  ASSERT_TRUE(opened[0].starts_with(prefix)) << opened[0];
+  EXPECT_THAT(engine::ReadFile(opened[0].substr(prefix.size())).value_or(""),
+              testing::AllOf(testing::HasSubstr("sends nothing"),
+                             testing::HasSubstr("What it sends, when a backend is configured"),
+                             testing::HasSubstr("What it keeps on this computer")));
+
+  // The review flow falls back on the store's page, which a desktop does not have.
+  playtest::StandInsOf(game).review.failsToLaunch = true;
+  playtest::GameOf(game).Context().services.rating.RateAndReview();
+  game.Wait(1);
+  EXPECT_THAT(game.Texts(), testing::Contains(testing::HasSubstr("zubeno.game.tarvel.kesh")));
+  PressAndWait("StorePageClose", 1);
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_FALSE(game.Shows("The page could not be opened"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/files.h"
 #include "screens/home/home_controller.h"
 #include "screens/home/menu_bottom_controller.h"
 #include "support/game_fixture.h"
@@ -115,6 +116,21 @@ TEST_F(Home, SettingsOutlastARestart) {
   EXPECT_EQ(Stored("MusicOn", 1), 0);
   EXPECT_EQ(Stored("Sound"), 1);
   EXPECT_EQ(Stored("VibrationOn", 1), 0);
+}
+
+TEST_F(Home, PrivacyPolicyOpensTheGamesOwnPageUnlessASettingNamesAnother) {
+  StartAtHome(3);
+  Tap("TabSettings");
+  Tap("PrivacyPolicy");
+  EXPECT_THAT(providers.browser.opened, testing::ElementsAre("packaged privacy/privacy.html"));
+
+  ASSERT_TRUE(engine::WriteFile(dataFolder / "settings.json",
+                                R"({"privacyPolicyUrl": "https://quendrix.example/privacy"})"));
+  Relaunch();
+  Tap("TabSettings");
+  Tap("PrivacyPolicy");
+  EXPECT_EQ(providers.browser.opened.back(), "https://quendrix.example/privacy");
+  EXPECT_FALSE(Shows("The page could not be opened"));
 }
 
 TEST_F(Home, CoinsCountUpOverTheLastThousandOrForty) {

@@ -2,6 +2,7 @@
 
 #include "board/effects/effect_pools.h"
 #include "board/effects/line_water_drawer.h"
+#include "board/exits/cup_vizez.h"
 #include "board/exits/hole_exit.h"
 #include "board/exits/queue_place.h"
 #include "board/exits/vertical_hole_exit.h"
@@ -140,6 +141,76 @@ TEST_F(Cups, ACupThatIsAboutToLeaveIsNotQueuedAgainByABooster) {
   Run(6);
   EXPECT_EQ(audio.CountOf("sfx_CupMove"), 1);
 }
+
+// Drawn at full strength, from its middle to its rim, inside the rectangle of its column.
+bool IsInView(const HoleExit& cup, const VerticalHoleExit& column) {
+  constexpr float kRimAboveMiddle = 68;
+  float opacity = 1;
+  for (const engine::Node* node = &cup.GetNode(); node; node = node->Parent()) {
+    opacity *= node->opacity;
+  }
+  const engine::Rect lane = column.GetNode().CanvasRect();
+  const engine::Affine toCanvas = cup.GetNode().ToCanvas();
+  return opacity > 0.9f && lane.Contains(toCanvas.origin) &&
+         lane.Contains(toCanvas.Apply({0, kRimAboveMiddle}));
+}
+
+int TokensIn(const HoleExit& cup) {
+  return static_cast<int>(std::ranges::count_if(cup.GetNode().Children(), [](const auto& child) {
+    return child->IsActive() && child->template Find<CupVizez>() != nullptr;
+  }));
+}
+
+struct BoosterDelivery {
+  std::string column;
+  std::vector<Delivery> deliveries;
+  Fills after;
+};
+
+void PrintTo(const BoosterDelivery& delivery, std::ostream* out) { *out << delivery.column; }
+
+struct BoosterCups : Cups, testing::WithParamInterface<BoosterDelivery> {};
+
+TEST_P(BoosterCups, ShowEveryCupThatTheyFillWhileTheJuiceArrives) {
+  Build({GetParam().column});
+  const VerticalHoleExit& column = *board->ListVerticalHoleExit[0];
+  const std::vector<HoleExit*> cups = column.HoleExits;
+  ASSERT_FALSE(IsInView(*cups.back(), column));
+  std::vector<std::string> counts(cups.size(), "16");
+  std::vector<int> tokens(cups.size(), 0);
+
+  distribution->CheckHoleExitWhenUsingBooster(GetParam().deliveries);
+  for (int frame = 0; frame < 8 * 60; ++frame) {
+    Run(support::kFrameSeconds);
+    for (std::size_t row = 0; row < cups.size(); ++row) {
+      const HoleExit& cup = *cups[row];
+      const std::string count = TextOf(cup.GetNode());
+      const int flying = TokensIn(cup);
+      // Where the fruit go, and each step of the count that tells what the cup now holds.
+      if ((flying > 0 && tokens[row] == 0) || count != counts[row]) {
+        EXPECT_TRUE(IsInView(cup, column)) << "row " << row << ", frame " << frame;
+      }
+      counts[row] = count;
+      tokens[row] = flying;
+    }
+  }
+  EXPECT_EQ(State().columns.at(0), GetParam().after);
+  // Back in line: the front ones show again.
+  EXPECT_TRUE(IsInView(*column.HoleExits.at(1), column));
+  EXPECT_FALSE(IsInView(*column.HoleExits.back(), column));
+}
+
+// Three cups stand in view; the others of the column wait behind them.
+INSTANTIATE_TEST_SUITE_P(
+    Cups, BoosterCups,
+    testing::Values(
+        BoosterDelivery{"000001", {{1, 8}}, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 8}}},
+        BoosterDelivery{
+            "0000120", {{2, 16}, {1, 4}, {0, 4}}, {{0, 4}, {0, 0}, {0, 0}, {0, 0}, {1, 4}, {0, 0}}},
+        // More cups behind than rows beside the front: the last waits its turn.
+        BoosterDelivery{"0123456",
+                        {{4, 4}, {5, 16}, {6, 4}},
+                        {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 4}, {6, 4}}}));
 
 TEST_F(Cups, CharactersCountedOneByOneArriveAsTheirWalksEnd) {
   Build({"0"});

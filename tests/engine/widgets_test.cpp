@@ -77,6 +77,12 @@ TEST_F(Widgets, WhatAScrollViewClipsCannotBePressedUntilItIsScrolledIn) {
   EXPECT_EQ(sixth.CanvasPosition(), Vec2{});
   Click(sixth);
   EXPECT_EQ(clicks, 1);
+
+  // Its top at the window's, less the margin; the last can come no further than the end.
+  list.SetOffset(list.OffsetLeading(sixth, 10));
+  EXPECT_EQ(sixth.CanvasRect().max.y, 190);
+  list.SetOffset(list.OffsetLeading(*list.Content().Children()[9]));
+  EXPECT_EQ(list.Offset(), list.MaxOffset());
 }
 
 TEST_F(Widgets, AGridSkipsInactiveChildrenAndFitsItsContent) {

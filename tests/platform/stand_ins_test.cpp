@@ -7,6 +7,7 @@
 #include "services/services.h"
 #include "support/scene_driver.h"
 #include "support/temp_folder.h"
+#include "support/test_stage.h"
 #include "ui/shop/item_purchase.h"
 
 namespace platform {
@@ -18,7 +19,7 @@ using testing::HasSubstr;
 /// The services over the stand-ins, with one product button for a game.
 struct Shop : playtest::Program, services::PurchaseHost {
   explicit Shop(Runtime& runtime)
-      : standIns(runtime),
+      : standIns(runtime, {}, {.packageId = "test.quendrix"}),
         wallet(runtime.GetDevice().preferences),
         game(runtime.GetDevice(), runtime.GetStage().GetScheduler(), random, wallet,
              standIns.Providers(), {.offlineDayNoticeMessages = {{3, {{"Hello", "Come back"}}}}}),
@@ -194,17 +195,46 @@ TEST_F(StandInsTest, TheEventFileStaysBoundedAndTakesAnyBytes) {
   EXPECT_THAT(Read("analytics.jsonl"), HasSubstr("\"a\uFFFD\\nb\""));
 }
 
-TEST(WebBrowser, OpensOnlyHttpsAddresses) {
+TEST(WebBrowser, OpensOnlyHttpsAddressesAndTheGamesOwnPages) {
+  support::TempFolder folder;
+  const std::string assets = folder / "my assets";
+  std::filesystem::create_directories(assets + "/privacy");
+  ASSERT_TRUE(engine::WriteFile(assets + "/privacy/page.html", "<p>"));
+  ASSERT_TRUE(engine::WriteFile(folder / "secret.html", "<p>"));
+  support::TestStage stage;
+  SystemLayer layer(stage.stage);
   std::vector<std::string> opened;
-  WebBrowser browser([&opened](const std::string& url) {
+  const UrlOpener opener = [&opened](const std::string& url) {
     opened.push_back(url);
     return true;
-  });
+  };
+  WebBrowser browser(layer, opener, {.assetFolder = assets});
+
   for (const char* url : {"", "https://", "http://a.example", "file:///etc/passwd", "--help",
                           "https://a.example/ b", "https://a.example/b?c=d"}) {
     browser.OpenUrl(url);
   }
-  EXPECT_THAT(opened, ElementsAre("https://a.example/b?c=d"));
+  for (const char* page : {"privacy/page.html", "privacy/missing.html", "privacy", "",
+                           "../secret.html", "privacy/../../secret.html", "./privacy/page.html",
+                           "/etc/passwd", "privacy/page.html --help"}) {
+    browser.OpenPackagedPage(page);
+  }
+  // Each character that is not plain is escaped, so that the address stays one word.
+  EXPECT_THAT(opened, ElementsAre("https://a.example/b?c=d",
+                                  "file://" + folder.Path() + "/my%20assets/privacy/page.html"));
+  EXPECT_FALSE(
+      WebBrowser(layer, {}, {.assetFolder = assets}).OpenPackagedPage("privacy/page.html"));
+  EXPECT_FALSE(WebBrowser(layer, opener, {}).OpenPackagedPage("privacy/page.html"));
+}
+
+TEST_F(StandInsTest, TheStorePageIsASheetThatSaysWhichPageAPhoneWouldOpen) {
+  driver.Wait(1);
+  EXPECT_TRUE(GetShop().standIns.browser.OpenStorePage());
+  driver.Wait(1);
+  EXPECT_THAT(driver.Texts(),
+              testing::Contains(HasSubstr("store's page of the game,\ntest.quendrix.")));
+  Press({"StorePageClose"});
+  EXPECT_FALSE(driver.CanPress("StorePageClose"));
 }
 
 }  // namespace

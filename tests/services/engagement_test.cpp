@@ -114,6 +114,15 @@ TEST(ReviewPrompt, ComesOnceAndFallsBackOnTheStorePage) {
     EXPECT_EQ(rig.fake.review.launches, test.launches);
     EXPECT_EQ(rig.fake.browser.opened.size(), test.pages);
   }
+
+  // Without an address of its own, the platform's page of the application.
+  ServicesRig rig;
+  rig.settings.storePageUrl.clear();
+  rig.fake.review.canLaunch = false;
+  rig.Launch();
+  rig.game->rating.RateAndReview();
+  rig.Frames(5);
+  EXPECT_THAT(rig.fake.browser.opened, testing::ElementsAre("store page"));
 }
 
 TEST(Settings, ThePackagedOnesAreCompleteAndGarbageReadsAsNothing) {

@@ -169,9 +169,19 @@ struct FakeReview : services::Review {
   int launches = 0;
 };
 
+/// Notes each page: an address as it is, a packaged page as "packaged PATH", the store's as
+/// "store page".
 struct FakeBrowser : services::Browser {
   bool OpenUrl(std::string_view url) override {
     opened.emplace_back(url);
+    return true;
+  }
+  bool OpenPackagedPage(std::string_view page) override {
+    opened.push_back("packaged " + std::string(page));
+    return true;
+  }
+  bool OpenStorePage() override {
+    opened.emplace_back("store page");
     return true;
   }
 

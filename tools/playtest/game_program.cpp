@@ -8,7 +8,14 @@ namespace {
 
 struct GameProgram final : Program, app::DesktopGame {
   GameProgram(platform::Runtime& runtime, const playtest::Options& options)
-      : DesktopGame(runtime, {.seed = options.seed, .levelJson = options.levelJson}) {}
+      : DesktopGame(runtime, {.seed = options.seed,
+                              .levelJson = options.levelJson,
+                              .urlOpener = [this](const std::string& url) {
+                                openedPages.push_back(url);
+                                return true;
+                              }}) {}
+
+  std::vector<std::string> openedPages;
 };
 
 GameProgram& ProgramOf(Driver& driver) {
@@ -28,5 +35,9 @@ Launcher GameLauncher() {
 app::Game& GameOf(Driver& driver) { return ProgramOf(driver).game; }
 
 platform::StandIns& StandInsOf(Driver& driver) { return ProgramOf(driver).standIns; }
+
+const std::vector<std::string>& OpenedPagesOf(Driver& driver) {
+  return ProgramOf(driver).openedPages;
+}
 
 }  // namespace playtest

@@ -23,6 +23,14 @@ constexpr float kFrontScale = 1.08f;
 constexpr float kBehindScale = 0.92f;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kSlideDistance = 1100;
+// How long a cup that a delivery reaches stays in view once its count has settled; less while
+// another cup waits for its place.
+constexpr float kArrivalHoldSeconds = 1.2f;
+constexpr float kArrivalHoldSecondsWhileOthersWait = 0.5f;
+
+bool Has(const std::vector<HoleExit*>& cups, const HoleExit* cup) {
+  return std::ranges::find(cups, cup) != cups.end();
+}
 
 }  // namespace
 
@@ -66,24 +74,65 @@ std::optional<float> VerticalHoleExit::LastRemovalDelay() const {
   return queueHoleRemove_.back().timeDelay;
 }
 
+void VerticalHoleExit::ShowArrival(HoleExit& cup, std::function<void()> arrive) {
+  const std::vector<HoleExit*> before = inView_;
+  arrivals_.push_back({&cup, std::move(arrive), player::CONSTANT::TimeScrollVertical});
+  if (CupsInView() != before) Respace(player::CONSTANT::TimeScrollVertical);
+  // A cup that stands in view already takes its juice without waiting.
+  if (Has(before, &cup) && inView_ == before) {
+    std::exchange(arrivals_.back().arrive, nullptr)();
+    arrivals_.back().seconds = 0;
+  }
+}
+
+bool VerticalHoleExit::IsAwaitingArrival(const HoleExit* cup) const {
+  return std::ranges::any_of(arrivals_, [cup](const Arrival& arrival) {
+    return arrival.cup == cup && (arrival.arrive || cup->IsBusy());
+  });
+}
+
+void VerticalHoleExit::AdvanceArrivals(float frameSeconds) {
+  const bool isAnyWaiting = std::ranges::any_of(arrivals_, [this](const Arrival& arrival) {
+    return arrival.arrive && !Has(inView_, arrival.cup);
+  });
+  const float hold = isAnyWaiting ? kArrivalHoldSecondsWhileOthersWait : kArrivalHoldSeconds;
+  for (Arrival& arrival : arrivals_) {
+    if (!arrival.arrive) {
+      arrival.seconds = arrival.cup->IsBusy() ? 0 : arrival.seconds + frameSeconds;
+    } else if (!Has(inView_, arrival.cup)) {
+      arrival.seconds = player::CONSTANT::TimeScrollVertical;
+    } else if ((arrival.seconds -= frameSeconds) <= 0) {
+      std::exchange(arrival.arrive, nullptr)();
+      arrival.seconds = 0;
+    }
+  }
+  std::erase_if(arrivals_, [this, hold](const Arrival& arrival) {
+    return (!arrival.arrive && arrival.seconds >= hold) || !Has(standing_, arrival.cup);
+  });
+  if (CupsInView() != inView_) Respace(player::CONSTANT::TimeScrollVertical);
+}
+
 void VerticalHoleExit::Advance(float frameSeconds, EffectPools& effects) {
+  AdvanceArrivals(frameSeconds);
   for (ActionRemoveHoleExit& removal : queueHoleRemove_) {
     if (removal.timeDelay > 0) removal.timeDelay -= frameSeconds;
   }
   if (queueHoleRemove_.empty() || queueHoleRemove_.front().timeDelay > 0) return;
-  if (slide_.IsRunning()) return;
+  // A cup leaves only once the player has seen its juice arrive and counted.
+  if (slide_.IsRunning() || IsAwaitingArrival(queueHoleRemove_.front().holeExit)) return;
 
   HoleExit* cup = queueHoleRemove_.front().holeExit;
   queueHoleRemove_.pop_front();
   std::erase(HoleExits, cup);
   std::erase(standing_, cup);
+  std::erase_if(arrivals_, [cup](const Arrival& arrival) { return arrival.cup == cup; });
   effects.sound.PlaySingle(ui::AudioClipPreset::sfx_CupMove, 0.5f);
   slide_ = Start(SlideOut(*cup));
   Respace(player::CONSTANT::TimeScrollVertical);
 }
 
 bool VerticalHoleExit::IsSettled() const {
-  return queueHoleRemove_.empty() && !IsBusy() &&
+  return queueHoleRemove_.empty() && arrivals_.empty() && !IsBusy() &&
          std::ranges::none_of(standing_, &HoleExit::IsBusy);
 }
 
@@ -96,20 +145,67 @@ engine::Routine VerticalHoleExit::SlideOut(HoleExit& cup) {
   node.SetActive(false);
 }
 
+std::vector<HoleExit*> VerticalHoleExit::CupsInView() const {
+  // First the cups that moves pour into, then those that a delivery is on its way to, then the
+  // rest from the front; at least one delivery is shown, whatever the height.
+  std::vector<HoleExit*> chosen;
+  const auto choose = [this, &chosen](HoleExit* cup) {
+    if (cup && Has(standing_, cup) && !Has(chosen, cup)) {
+      chosen.push_back(cup);
+    }
+  };
+  if (!standing_.empty()) choose(standing_.front());
+  choose(Front());
+  const std::size_t fronts = chosen.size();
+  for (const Arrival& arrival : arrivals_) {
+    if (chosen.size() < std::max(rowsInView_, fronts + 1)) choose(arrival.cup);
+  }
+  for (HoleExit* cup : standing_) {
+    if (chosen.size() < rowsInView_) choose(cup);
+  }
+  std::ranges::sort(chosen, {}, [this](HoleExit* cup) {
+    return std::ranges::find(standing_, cup) - standing_.begin();
+  });
+  return chosen;
+}
+
 void VerticalHoleExit::Respace(float seconds) {
+  struct Glide {
+    Node* node;
+    Vec2 from, to;
+    float scaleFrom, scaleTo, opacityFrom, opacityTo;
+  };
+  inView_ = CupsInView();
+  std::vector<Glide> glides;
   for (std::size_t row = 0; row < standing_.size(); ++row) {
     Node& node = standing_[row]->GetNode();
-    const Vec2 at{0, kFrontHeight + kRowPitch * static_cast<float>(row)};
-    const float scale = row == 0 ? kFrontScale : kBehindScale;
-    const bool isInView = row < rowsInView_;
-    if (seconds > 0 && isInView) {
-      Start(engine::MoveTo(node, at, seconds));
-      Start(engine::ScaleTo(node, scale, seconds, engine::Ease::OutBack));
-      Start(engine::FadeTo(node, 1, seconds));
+    const auto slot = std::ranges::find(inView_, standing_[row]);
+    const bool isInView = slot != inView_.end();
+    // A cup out of view waits at its own place in line, above the rectangle or behind another.
+    const auto place = isInView ? static_cast<std::size_t>(slot - inView_.begin()) : row;
+    const Vec2 at{0, kFrontHeight + kRowPitch * static_cast<float>(place)};
+    const float scale = place == 0 ? kFrontScale : kBehindScale;
+    const float opacity = isInView ? 1 : 0;
+    if (seconds > 0 && (isInView || node.opacity > 0)) {
+      glides.push_back({&node, node.position, at, node.scale.x, scale, node.opacity, opacity});
     } else {
-      node.At(at).Scale(scale).opacity = isInView ? 1 : 0;
+      node.At(at).Scale(scale).opacity = opacity;
     }
   }
+  if (glides.empty()) {
+    respacing_.Stop();
+    return;
+  }
+  // One tween for the whole column, so that a second re-spacing takes over from the first.
+  Restart(respacing_, engine::Tween(seconds, engine::Ease::Linear, [glides](float t) {
+            const float moved = engine::Eased(engine::kDefaultEase, t);
+            const float scaled = engine::Eased(engine::Ease::OutBack, t);
+            for (const Glide& glide : glides) {
+              glide.node->position = engine::Lerp(glide.from, glide.to, moved);
+              glide.node->Scale(engine::Lerp(glide.scaleFrom, glide.scaleTo, scaled));
+              glide.node->opacity = engine::Lerp(glide.opacityFrom, glide.opacityTo, moved);
+            }
+          }));
 }
 
 }  // namespace board

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -13,7 +14,7 @@ class EffectPools;
 class HoleExit;
 
 /// A column of cups, the front one at the foot of its node's rectangle. It shows as many as that
-/// holds.
+/// holds: the front ones, and any cup further back that juice is on its way to.
 class VerticalHoleExit final : public engine::Component {
  public:
   VerticalHoleExit(engine::Node& node, const level::VerticalHoleExitJson& record);
@@ -26,6 +27,11 @@ class VerticalHoleExit final : public engine::Component {
   void CheckRemoveHoleExit(float timeDelay);
   /// What is left of the delay of the removal that was queued last.
   std::optional<float> LastRemovalDelay() const;
+
+  /// Plays `arrive`, the picture of juice reaching `cup` in any row, with the cup in view: at once
+  /// when it stands in view, else once it has come forward in place of a cup nearer the front.
+  /// It stays until its count has been readable for a while; its slide out waits for the count.
+  void ShowArrival(HoleExit& cup, std::function<void()> arrive);
 
   /// Starts the next slide once it is due and the one before has ended.
   void Advance(float frameSeconds, EffectPools& effects);
@@ -40,15 +46,30 @@ class VerticalHoleExit final : public engine::Component {
     float timeDelay;
   };
 
+  struct Arrival {
+    HoleExit* cup;
+    /// Empty once it has played.
+    std::function<void()> arrive;
+    /// Until it plays; once it has, since the count settled.
+    float seconds;
+  };
+
   void QueueRemoval(HoleExit& cup, float timeDelay);
+  bool IsAwaitingArrival(const HoleExit* cup) const;
+  void AdvanceArrivals(float frameSeconds);
   engine::Routine SlideOut(HoleExit& cup);
+  /// The standing cups to show, in line order.
+  std::vector<HoleExit*> CupsInView() const;
   void Respace(float seconds);
 
   /// The cups that have not begun to slide, listed or not.
   std::vector<HoleExit*> standing_;
+  std::vector<HoleExit*> inView_;
+  std::vector<Arrival> arrivals_;
   std::deque<ActionRemoveHoleExit> queueHoleRemove_;
   std::size_t rowsInView_ = 0;
   engine::Task slide_;
+  engine::Task respacing_;
 };
 
 }  // namespace board

@@ -158,11 +158,12 @@ void Distribution::CheckHoleExitWhenUsingBooster(std::vector<Delivery> listDataG
   // By index, since what a cup cannot take goes to the back of the list.
   for (std::size_t i = 0; i < listDataGroups.size(); ++i) {
     const Delivery entry = listDataGroups[i];
-    HoleExit* cup = entry.amount > 0 ? FindOpenCup(entry.colorId) : nullptr;
+    const auto [column, cup] = entry.amount > 0 ? FindOpenCup(entry.colorId) : OpenCup{};
     if (!cup) continue;
     const int amount = std::min(entry.amount, cup->AmountHumanLeftCanGoHole());
     cup->humanOnHole += amount;
-    cup->UpdateHumanGoHoleExit(effects_, amount);
+    column->ShowArrival(*cup,
+                        [this, cup, amount] { cup->UpdateHumanGoHoleExit(effects_, amount); });
     listDataGroups.push_back({entry.colorId, entry.amount - amount});
   }
   for (VerticalHoleExit* column : level_.ListVerticalHoleExit) {
@@ -172,17 +173,17 @@ void Distribution::CheckHoleExitWhenUsingBooster(std::vector<Delivery> listDataG
 }
 
 // Row by row across the columns.
-HoleExit* Distribution::FindOpenCup(int colorId) const {
+Distribution::OpenCup Distribution::FindOpenCup(int colorId) const {
   const auto isOpen = [colorId](const HoleExit* cup) {
     return cup->ColorIdHole == colorId && cup->AmountHumanLeftCanGoHole() > 0;
   };
-  HoleExit* best = nullptr;
+  OpenCup best;
   std::ptrdiff_t bestRow = 0;
-  for (const VerticalHoleExit* column : level_.ListVerticalHoleExit) {
+  for (VerticalHoleExit* column : level_.ListVerticalHoleExit) {
     const auto found = std::ranges::find_if(column->HoleExits, isOpen);
     const std::ptrdiff_t row = found - column->HoleExits.begin();
-    if (found == column->HoleExits.end() || (best && row >= bestRow)) continue;
-    best = *found;
+    if (found == column->HoleExits.end() || (best.cup && row >= bestRow)) continue;
+    best = {column, *found};
     bestRow = row;
   }
   return best;

@@ -36,7 +36,8 @@ class Distribution {
   /// The same, cup by cup rather than place by place: the fullest front cup is served first.
   void DrainQueuePlacesByCup();
 
-  /// Straight into cups of any row, past the queue places. What no cup can take is dropped.
+  /// Straight into cups of any row, past the queue places; a cup out of view comes into view for
+  /// it. What no cup can take is dropped.
   void CheckHoleExitWhenUsingBooster(std::vector<Delivery> listDataGroups);
 
   /// The cups that have not begun to leave.
@@ -55,7 +56,11 @@ class Distribution {
   bool CheckQueuePlaceMove(std::span<QueuePlace* const> places);
   bool CheckQueuePlaceMove1();
   void PourInto(VerticalHoleExit& column, QueuePlace& place);
-  HoleExit* FindOpenCup(int colorId) const;
+  struct OpenCup {
+    VerticalHoleExit* column = nullptr;
+    HoleExit* cup = nullptr;
+  };
+  OpenCup FindOpenCup(int colorId) const;
 
   LevelData& level_;
   Timeline& timeline_;

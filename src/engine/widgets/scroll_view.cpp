@@ -50,12 +50,25 @@ float ScrollView::NormalizedPosition() const {
 }
 
 float ScrollView::OffsetCentering(const Node& target) const {
-  // Summed below the window only, since the window itself may be scaled to nothing for now.
-  Vec2 center = target.LocalRect().Center();
-  for (const Node* node = &target; node != &GetNode() && node->Parent(); node = node->Parent()) {
-    center = node->ToParent(node->Parent()->LocalRect()).Apply(center);
-  }
+  const Vec2 center = InWindow(target, target.LocalRect().Center());
   return Clamp(offset_ + Along(GetNode().LocalRect().Center() - center), 0, MaxOffset());
+}
+
+float ScrollView::OffsetLeading(const Node& target, float margin) const {
+  const Rect rect = target.LocalRect();
+  const Rect window = GetNode().LocalRect();
+  const Vec2 gap = axis_ == Axis::Vertical
+                       ? Vec2{0, window.max.y - margin - InWindow(target, {0, rect.max.y}).y}
+                       : Vec2{window.min.x + margin - InWindow(target, {rect.min.x, 0}).x, 0};
+  return Clamp(offset_ + Along(gap), 0, MaxOffset());
+}
+
+Vec2 ScrollView::InWindow(const Node& target, Vec2 point) const {
+  // Summed below the window only, since the window itself may be scaled to nothing for now.
+  for (const Node* node = &target; node != &GetNode() && node->Parent(); node = node->Parent()) {
+    point = node->ToParent(node->Parent()->LocalRect()).Apply(point);
+  }
+  return point;
 }
 
 void ScrollView::OnPointerDown(Vec2 point) {

@@ -26,6 +26,8 @@ class ScrollView final : public PointerHandler {
   void SetNormalizedPosition(float share) { SetOffset(share * MaxOffset()); }
   /// The offset that puts a node of the content as near to the window's middle as it can be.
   float OffsetCentering(const Node& target) const;
+  /// The same for its top or left edge and the window's, less `margin`.
+  float OffsetLeading(const Node& target, float margin = 0) const;
 
   void OnPointerDown(Vec2 point) override;
   void OnPointerMove(Vec2 point) override;
@@ -42,6 +44,8 @@ class ScrollView final : public PointerHandler {
   /// The component of a vector in the direction that scrolls further.
   float Along(Vec2 vector) const { return axis_ == Axis::Vertical ? vector.y : -vector.x; }
   void Place(float offset);
+  /// A point of a node of the content, in the window's space.
+  Vec2 InWindow(const Node& target, Vec2 point) const;
 
   Axis axis_;
   Node& content_;

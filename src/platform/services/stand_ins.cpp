@@ -18,7 +18,7 @@ EventFile EventsIn(const Runtime& runtime, std::string_view file) {
 
 }  // namespace
 
-StandIns::StandIns(Runtime& runtime, UrlOpener opener)
+StandIns::StandIns(Runtime& runtime, UrlOpener opener, WebPages pages)
     : layer(runtime.GetStage()),
       store(SchedulerOf(runtime), layer, runtime.GetDevice().clock, PathOf(runtime, "store.json")),
       adNetwork(SchedulerOf(runtime), layer),
@@ -27,7 +27,7 @@ StandIns::StandIns(Runtime& runtime, UrlOpener opener)
       attribution(EventsIn(runtime, "attribution.jsonl")),
       notifications(layer, PathOf(runtime, "notifications.json")),
       review(SchedulerOf(runtime), layer),
-      browser(std::move(opener)) {}
+      browser(layer, std::move(opener), std::move(pages)) {}
 
 services::Providers StandIns::Providers() {
   return {store, adNetwork, analytics, remoteConfig, attribution, notifications, review, browser};

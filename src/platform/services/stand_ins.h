@@ -17,7 +17,7 @@ class Runtime;
 /// What stands in for a phone's services on a desktop. None of them contacts any host. Make them
 /// before the game and end them after it.
 struct StandIns {
-  explicit StandIns(Runtime& runtime, UrlOpener opener = {});
+  explicit StandIns(Runtime& runtime, UrlOpener opener = {}, WebPages pages = {});
 
   services::Providers Providers();
 

@@ -58,7 +58,8 @@ HomeController::HomeController(Node& node, Context& context)
           context.ui, [this](int rate) { SetTextGoldWithEffectInHome(rate); })) {
   context.preferences.AddInt(services::kCountSessionPlayKey, 1);
 
-  coins_.MakeButton("Coins").OnClick([this] { OpenShop(); });
+  coins_.MakeButton("Coins").OnClick(
+      [this] { menu_.OnPressButtonBottom(Tab::Shop, /*haveSound=*/true); });
   // Halfway between the profile and the coins, on a wide screen too: that is 135 left of the
   // middle.
   auto& lives = header_.AddChild()
@@ -140,7 +141,10 @@ void HomeController::ShowPopupRewardCoin(int amountCoin) {
 
 void HomeController::ShowPopupNoti(std::string_view content) { notice_.ShowPopupNoti(content); }
 
-void HomeController::OpenShop() { menu_.OnPressButtonBottom(Tab::Shop, /*haveSound=*/true); }
+void HomeController::OpenShop() {
+  menu_.OnPressButtonBottom(Tab::Shop, /*haveSound=*/true);
+  shop_->ScrollToCoins();
+}
 
 void HomeController::CheckUIButtonAfterBuyPurchase(const services::Product& product) {
   const auto hide = [](ui::ZBBasePopUp& popup) {

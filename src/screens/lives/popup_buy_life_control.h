@@ -15,7 +15,7 @@ class BuyLifeHost {
   virtual ~BuyLifeHost() = default;
 
   virtual void ShowPopupNoti(std::string_view content) = 0;
-  /// The player is short of coins.
+  /// The player is short of coins: a shop, at its coins.
   virtual void OpenShop() = 0;
   /// Lives were bought in order to play: enter the level, or restart it.
   virtual void PlayWithNewLives() = 0;

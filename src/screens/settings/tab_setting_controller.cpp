@@ -21,10 +21,15 @@ void AddCast(Node& parent) {
   ui::Bob(ui::AddIcon(parent, "fruit/happy_orange", {0, 595}, 250).GetNode(), 8);
 }
 
+// The game's own page, packaged with it; a setting may name another.
+constexpr std::string_view kPrivacyPolicyPage = "privacy/privacy.html";
+
 void OnButtonPrivacyPolicy(Context& context) {
-  if (!context.services.browser.OpenUrl(context.privacyPolicyUrl)) {
-    context.home->ShowPopupNoti("The page could not be opened");
-  }
+  services::Browser& browser = context.services.browser;
+  const bool isOpen = context.privacyPolicyUrl.empty()
+                          ? browser.OpenPackagedPage(kPrivacyPolicyPage)
+                          : browser.OpenUrl(context.privacyPolicyUrl);
+  if (!isOpen) context.home->ShowPopupNoti("The page could not be opened");
 }
 
 }  // namespace

@@ -144,6 +144,11 @@ void TabShopController::ShowCoinsFirst() {
   CheckSizeContentInShop(false);
 }
 
+void TabShopController::ScrollToCoins() {
+  // Less than the gap between sections, so that nothing of the section above shows.
+  scroll_.SetOffset(scroll_.OffsetLeading(*sectionCoins_, kCardSpacing / 2));
+}
+
 bool TabShopController::IsShowingSpecialDeals() const { return objectSpecialDeals_.IsActive(); }
 
 Node& TabShopController::AddSection(std::string_view title, Tone tone) {

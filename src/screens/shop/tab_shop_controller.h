@@ -37,6 +37,8 @@ class TabShopController final : public engine::Component {
   void ActivePopupGoldenTicket();
   /// For a player who came for coins: they come above everything else.
   void ShowCoinsFirst();
+  /// For a player who is short of coins: the list scrolls to them, in place.
+  void ScrollToCoins();
 
   /// For tests and tools.
   bool IsShowingSpecialDeals() const;

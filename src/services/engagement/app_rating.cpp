@@ -25,7 +25,9 @@ void AppRating::RateAndReview() {
   }
 }
 
-bool AppRating::DirectlyOpen() { return browser_.OpenUrl(storePageUrl_); }
+bool AppRating::DirectlyOpen() {
+  return storePageUrl_.empty() ? browser_.OpenStorePage() : browser_.OpenUrl(storePageUrl_);
+}
 
 // Only a forced request goes on to the prompt, so a late answer to the first one does no harm.
 void AppRating::InitReview(bool force) {

@@ -25,7 +25,8 @@ class AppRating {
 
   /// Does something only once an installation. For the win of level 7.
   void RateAndReview();
-  /// Opens the store's page; false when none is configured or it cannot be opened.
+  /// Opens the store's page: the configured address, else the platform's own page of this
+  /// application. False when it cannot be opened.
   bool DirectlyOpen();
 
  private:

@@ -28,6 +28,11 @@ class Browser {
 
   /// False when the address is not one that the platform opens.
   virtual bool OpenUrl(std::string_view url) = 0;
+  /// One of the game's own pages, packaged with its files: `page` is its path among them. False
+  /// when there is no such page or it cannot be opened.
+  virtual bool OpenPackagedPage(std::string_view page) = 0;
+  /// The store's page of this application, where the player can rate it.
+  virtual bool OpenStorePage() = 0;
 };
 
 }  // namespace services
