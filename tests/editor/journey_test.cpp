@@ -35,8 +35,7 @@ TEST(Journey, ADesignerMakesALevelFromABaseSavesItAndItIsWonInTheGame) {
   support::TempFolder project;
   support::TempFolder data;
   const fs::path base = ProjectFolder(project.Path()).BaseLevelPath("LevelsJson/Level50");
-  fs::create_directories(base.parent_path());
-  fs::copy_file(FixtureLevels() / "Level50.json", base);
+  CopyFixture("Level50.json", base);
 
   DrivenTool driver(project, data);
   driver.Key("D");
@@ -115,8 +114,7 @@ TEST(Journey, ATryPausesRestartsAtWillAndSaysWhenABoosterIsUsedUp) {
   support::TempFolder project;
   support::TempFolder data;
   const fs::path saved = ProjectFolder(project.Path()).SavedFolder() / "Level1.json";
-  fs::create_directories(saved.parent_path());
-  fs::copy_file(FixtureLevels() / "Level7.json", saved);
+  CopyFixture("Level7.json", saved);
 
   DrivenTool driver(project, data);
   driver.Press("Load");
@@ -159,8 +157,7 @@ TEST(Journey, TheMouseRecoloursACupAndDeletesWithTheRightButton) {
   support::TempFolder project;
   support::TempFolder data;
   const fs::path saved = ProjectFolder(project.Path()).SavedFolder() / "Level1.json";
-  fs::create_directories(saved.parent_path());
-  fs::copy_file(FixtureLevels() / "Level7.json", saved);
+  CopyFixture("Level7.json", saved);
 
   DrivenTool driver(project, data);
   driver.Press("Load");
