@@ -38,7 +38,7 @@ CreateLevel::CreateLevel(engine::Preferences& preferences, ProjectFolder project
       project_(std::move(project)),
       random_(random),
       validate_(stopwatch),
-      layouts_(random),
+      layouts_(random, solver::CSVWriter(project_.DataFolder().string())),
       stringLevelBase_(BaseLevelNames()),
       stringUsed_(preferences.GetString(kBaseLevelUsedKey)) {
   ReplayUsedBaseLevels(stringLevelBase_, stringUsed_);
@@ -119,6 +119,8 @@ level::LevelDataJson CreateLevel::EmptyBoard() const {
 
 void CreateLevel::GenerateGrid() {
   SetBoard(EmptyBoard());
+  // The grid always fills its area: its ratio to the area is 1.
+  engine::Log("ti le map : {}", 1);
   engine::Log("A new grid of {} x {}", levelData_->SizeX, levelData_->SizeY);
 }
 
@@ -142,7 +144,13 @@ bool CreateLevel::CreateLevelFromBase(int position) {
   if (position < 0 || position >= std::ssize(stringLevelBase_)) return false;
   const std::string& name = stringLevelBase_[position];
   engine::Log("{}", name);
-  const level::LevelResult file = ReadLevelFile(project_.BaseLevelPath(name));
+  const std::filesystem::path path = project_.BaseLevelPath(name);
+  if (!std::filesystem::exists(path)) {
+    engine::LogError("Không tìm thấy file JSON tại: {}", path.string());
+    Finish(false);
+    return false;
+  }
+  const level::LevelResult file = ReadLevelFile(path);
   if (!file.level) {
     engine::LogError("{}; the board stays as it is", file.error);
     Finish(false);
@@ -254,6 +262,8 @@ bool CreateLevel::SaveLevel() {
 
 bool CreateLevel::AutoFillGroupHuman() {
   if (!RequireBoard("Z")) return false;
+  // Every fill, whatever its outcome, starts the layouts afresh.
+  layouts_.ForgetSeenLayouts();
   level::LevelDataJson data = *levelData_;
   const bool isFilled =
       solver::AutoFillGroupHuman(data, ColorsUsed(), shapeSize_, validate_, random_);
@@ -261,7 +271,6 @@ bool CreateLevel::AutoFillGroupHuman() {
     levelData_ = std::move(data);
     Changed();
     solution_ = validate_.WinPath();
-    layouts_.ForgetSeenLayouts();
   }
   Finish(isFilled);
   return isFilled;
@@ -275,6 +284,7 @@ bool CreateLevel::CreateHoleExitFromAmountGroupHuman() {
       layouts_.CreateHoleExitFromAmountGroupHuman(data, solution_, ColorsUsed(), values.LevelId);
   results_ = std::move(outcome.results);
   ++resultsRevision_;
+  if (!results_.empty()) isResultListShown_ = true;
   values.amountColumnHoleExit = data.amountColumnHoleExit;
   Changed(/*keepsSolution=*/true);
   engine::Log("{} {} found", results_.size(), results_.size() == 1 ? "layout" : "layouts");
@@ -324,6 +334,12 @@ bool CreateLevel::ApplyResult(int index) {
   Changed(/*keepsSolution=*/true);
   engine::Log("Cups coloured by layout {}", index + 1);
   return true;
+}
+
+void CreateLevel::SetValidDebug(bool validDebug) {
+  validDebug_ = validDebug;
+  validate_.SetValidDebug(validDebug);
+  engine::Log("The solver's floods are {}", validDebug ? "logged" : "not logged");
 }
 
 void CreateLevel::GenerateGroupHuman() {

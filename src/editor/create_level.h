@@ -138,6 +138,14 @@ class CreateLevel {
   bool CheckCells();
   /// Gives the cups the colours of a result of key A; refuses one made for other columns.
   bool ApplyResult(int index);
+  /// Key X shows the list of cup layouts, or hides it; key A shows it. While it shows, the left
+  /// button leaves the board alone.
+  bool IsResultListShown() const { return isResultListShown_; }
+  void ToggleResultList() { isResultListShown_ = !isResultListShown_; }
+  /// Whether every flood of the solver logs each cell that it examines ("BFS CHECKKKKKKK") and
+  /// each group that it takes ("BFS WIDEN").
+  bool ValidDebug() const { return validDebug_; }
+  void SetValidDebug(bool validDebug);
 
   // Buttons of the board.
   /// A group of the current colour on every free block.
@@ -210,6 +218,8 @@ class CreateLevel {
   /// The base level that the board was drawn from, until a save marks it used.
   std::optional<int> randomBase_;
   std::array<Hold, 2> holds_{};
+  bool isResultListShown_ = false;
+  bool validDebug_ = false;
 };
 
 /// The shape size that a difficulty starts with: 4, 2, then 1.

@@ -60,6 +60,7 @@ class EditorScene final : public engine::Component {
   engine::Text* sliderText_ = nullptr;
   engine::Slider* slider_ = nullptr;
   ui::ThemeButton* tryPlayButton_ = nullptr;
+  ui::ThemeButton* floodLogButton_ = nullptr;
   std::vector<engine::Node*> colorMarks_;
   std::vector<engine::Text*> counters_;
   engine::Text* totalCounter_ = nullptr;
