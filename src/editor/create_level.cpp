@@ -10,7 +10,9 @@
 #include "engine/core/random.h"
 #include "engine/device/preferences.h"
 #include "solver/auto_pick.h"
+#include "solver/convert.h"
 #include "solver/group_fill.h"
+#include "solver/group_generator.h"
 
 namespace editor {
 namespace {
@@ -99,6 +101,7 @@ void CreateLevel::Finish(bool isSuccess) { finished.Emit(isSuccess); }
 
 void CreateLevel::SetBoard(level::LevelDataJson data) {
   levelData_ = std::move(data);
+  ClearBackUpAuto();
   currentHolePickLock_.reset();
   results_.clear();
   ++resultsRevision_;
@@ -263,6 +266,7 @@ bool CreateLevel::SaveLevel() {
 bool CreateLevel::AutoFillGroupHuman() {
   if (!RequireBoard("Z")) return false;
   // Every fill, whatever its outcome, starts the layouts afresh.
+  ClearBackUpAuto();
   layouts_.ForgetSeenLayouts();
   level::LevelDataJson data = *levelData_;
   const bool isFilled =
@@ -376,6 +380,34 @@ void CreateLevel::AutoCreateHole() {
 void CreateLevel::RemoveCells() {
   if (!RequireBoard("Clear groups")) return;
   levelData_->ListGroupHuman.clear();
+  Changed();
+}
+
+bool CreateLevel::AutoCreateGroupHuman(int avaSize, const std::vector<int>& split) {
+  if (!RequireBoard("Grow groups")) return false;
+  const std::vector<int> colors = ColorsUsed();
+  if (split.size() != colors.size() || !std::ranges::all_of(colors, solver::IsColor)) return false;
+  std::optional<solver::MapData> map = solver::ConvertData(*levelData_);
+  if (!map) return false;
+  solver::GroupGenerator generator(std::move(*map), colors, CountColors(), random_);
+  const bool isPlaced = generator.AutoCreateGroupHuman(avaSize, split, kSceneTriesPerColor);
+  auto& groups = levelData_->ListGroupHuman;
+  for (level::GroupHumanJson group : generator.Groups()) {
+    group.indexInListGroupHuman = static_cast<int>(groups.size());
+    groups.push_back(group);
+    listActionLast_.push_back({group.indexX, group.indexY});
+  }
+  if (!generator.Groups().empty()) Changed();
+  return isPlaced;
+}
+
+void CreateLevel::BackToBackUpAuto() {
+  if (!levelData_ || listActionLast_.empty()) return;
+  for (const GridPoint anchor : std::exchange(listActionLast_, {})) {
+    std::erase_if(levelData_->ListGroupHuman, [anchor](const level::GroupHumanJson& group) {
+      return group.indexX == anchor.x && group.indexY == anchor.y;
+    });
+  }
   Changed();
 }
 

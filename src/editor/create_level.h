@@ -154,6 +154,17 @@ class CreateLevel {
   void AutoCreateHole();
   /// Removes every group.
   void RemoveCells();
+
+  // The scene's own group step, beside the fill of key Z, which grows its groups on a copy.
+  static constexpr int kSceneTriesPerColor = 1000;
+  /// Places one random shape of `avaSize` blocks or one fewer (five at most) of each used colour
+  /// on the board, within `split`, the people that each entry of `ColorsUsed` may come to; true
+  /// when it placed any. The groups it places can be taken back.
+  bool AutoCreateGroupHuman(int avaSize, const std::vector<int>& split);
+  /// Takes back the groups placed by `AutoCreateGroupHuman` since the last `ClearBackUpAuto`.
+  void BackToBackUpAuto();
+  /// Keeps the groups placed so far. A fill and a new board do the same.
+  void ClearBackUpAuto() { listActionLast_.clear(); }
   /// Removes everything, cups included.
   void ReloadAll();
 
@@ -218,6 +229,8 @@ class CreateLevel {
   /// The base level that the board was drawn from, until a save marks it used.
   std::optional<int> randomBase_;
   std::array<Hold, 2> holds_{};
+  /// The anchors of the groups placed by the scene's group step since the last commit.
+  std::vector<GridPoint> listActionLast_;
   bool isResultListShown_ = false;
   bool validDebug_ = false;
 };
