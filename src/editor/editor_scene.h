@@ -33,6 +33,7 @@ class EditorScene final : public engine::Component {
               const engine::WallClock& clock);
 
   BoardView& Board() const { return *boardView_; }
+  ResultList& Layouts() const { return *results_; }
 
   /// What a key does: "S", "D", "F", "A", "Z", "X", "C", "B" or "V".
   void OnKey(std::string_view key);

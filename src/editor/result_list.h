@@ -50,6 +50,7 @@ class ResultList final : public engine::Component {
   /// The result that the first pooled row shows.
   int FirstShown() const { return startIndex_; }
   engine::ScrollView& View() const { return scroll_; }
+  engine::Node& Bar() const { return *bar_; }
 
  private:
   struct Row {
