@@ -23,14 +23,14 @@ constexpr float kKnobLeast = 28;
 constexpr float kItemHeight = 92;
 constexpr float kRowHeight = 86;
 constexpr float kRowWidth = 514;
-constexpr float kIndexX = -kRowWidth / 2 + 27;
-constexpr float kSwatchesLeft = -kRowWidth / 2 + 62;
-constexpr float kSwatch = 17;
-constexpr float kSwatchPitch = 19;
-constexpr float kLinePitch = 25;
+constexpr float kIndexX = -kRowWidth / 2 + 28;
+constexpr float kSwatchesLeft = -kRowWidth / 2 + 64;
+constexpr float kSwatch = 15;
+constexpr float kSwatchPitch = 17;
+constexpr float kLinePitch = 24;
 /// The block of the slot counts above the row's button, from the row's middle.
-constexpr float kUsageMiddle = kRowWidth / 2 - 52;
-constexpr float kUsagePitch = 23;
+constexpr float kUsageMiddle = kRowWidth / 2 - 62;
+constexpr float kUsagePitch = 28;
 constexpr float kUsageY = 21;
 constexpr Vec2 kApplyAt{kUsageMiddle, -18};
 constexpr Vec2 kApplySize{96, 40};
@@ -141,7 +141,7 @@ ResultList::Row ResultList::MakeRow() {
   Node& node = ui::AddImage(scroll_.Content(), "theme/well", {}, {kRowWidth, kRowHeight}).GetNode();
   node.Anchor(engine::anchor::kTop).Pivot(engine::anchor::kTop);
   row.node = &node;
-  row.index = &ui::AddText(node, "", ui::LabelStyle(22, ui::kCocoa), {kIndexX, 0}, {50, 36});
+  row.index = &ui::AddText(node, "", ui::LabelStyle(20, ui::kCocoa), {kIndexX, 0}, {52, 36});
   for (int column = 0; column < level::kMaxColumns; ++column) {
     std::vector<Node*>& swatches = row.swatches.emplace_back();
     for (int k = 0; k < kMostSwatches; ++k) {
@@ -151,7 +151,7 @@ ResultList::Row ResultList::MakeRow() {
   }
   for (int slot = 0; slot < level::kQueuePlaceCount; ++slot) {
     row.usage.push_back(
-        &ui::AddText(node, "", ui::NumberStyle(24), {UsageX(slot), kUsageY}, {kUsagePitch, 30}));
+        &ui::AddText(node, "", ui::NumberStyle(22), {UsageX(slot), kUsageY}, {kUsagePitch, 30}));
   }
   ui::ThemeButton& apply = ui::AddButton(
       node, context_,
