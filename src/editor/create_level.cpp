@@ -100,6 +100,8 @@ void CreateLevel::Changed(bool keepsSolution) {
 void CreateLevel::Finish(bool isSuccess) { finished.Emit(isSuccess); }
 
 void CreateLevel::SetBoard(level::LevelDataJson data) {
+  // Every new grid fills its area: its ratio to the area is 1.
+  engine::Log("ti le map : {}", 1);
   levelData_ = std::move(data);
   ClearBackUpAuto();
   currentHolePickLock_.reset();
@@ -122,8 +124,6 @@ level::LevelDataJson CreateLevel::EmptyBoard() const {
 
 void CreateLevel::GenerateGrid() {
   SetBoard(EmptyBoard());
-  // The grid always fills its area: its ratio to the area is 1.
-  engine::Log("ti le map : {}", 1);
   engine::Log("A new grid of {} x {}", levelData_->SizeX, levelData_->SizeY);
 }
 

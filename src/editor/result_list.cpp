@@ -77,7 +77,7 @@ ResultList::ResultList(Node& node, ui::Context& context, std::function<void(int)
     : Component(node),
       context_(context),
       apply_(std::move(apply)),
-      heading_(ui::AddText(node, "", Left(ui::LabelStyle(24, ui::kCocoa)), {}, {300, 34})),
+      heading_(ui::AddText(node, "", ui::LabelStyle(24, ui::kCocoa), {}, {300, 34})),
       scroll_(node.AddChild().Fill(kViewInsets).Add<engine::ScrollView>(engine::Axis::Vertical)) {
   heading_.GetNode().Anchor(engine::anchor::kTop).At(-92, -25);
   // Over the counts of each row: moves made with one to four queue slots in use.
@@ -111,7 +111,14 @@ void ResultList::Show(const std::vector<solver::ResultSimulate>& results, int re
   slotsHeader_->SetActive(hasRows);
   scroll_.GetNode().SetActive(hasRows);
   bar_->SetActive(hasRows);
-  heading_.GetNode().Size(hasRows ? 300 : kRowWidth, 34).At(hasRows ? -92 : kRowsMiddle, -25);
+  // Without rows, the hint stands in the middle of the list's place.
+  const float hintY = -GetNode().LocalRect().Size().y / 2;
+  heading_.GetNode()
+      .Size(hasRows ? 300 : kRowWidth - 40, 34)
+      .At(hasRows ? -92 : 0, hasRows ? -25 : hintY);
+  engine::TextStyle style = ui::LabelStyle(24, ui::kCocoa);
+  if (hasRows) style = Left(style);
+  heading_.SetStyle(style);
   if (!isShown_) {
     heading_.SetText(results_.empty()
                          ? "Cup layouts: press A"
