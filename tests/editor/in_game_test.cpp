@@ -19,10 +19,10 @@ board::Outcome PlayInGame(const level::LevelDataJson& data, const solver::Soluti
 }
 
 TEST(InGame, TheSolverPoursAQueueSlotAsSoonAsItsCupComesForwardAsTheGameDoes) {
-  // Through move 16 of the solution, a slot's pour brings forward the cup of a slot that has
-  // already had its turn. The game and the solver pour that slot in the same move; had it to wait
-  // for the next move, the four slots would be full at move 17, and the solver would find no other
-  // way.
+  // In this level a slot's pour brings forward the cup of a slot that has already had its turn.
+  // The game and the solver pour that slot in the same move. Were it left for the next move, the
+  // queue would have no room for the 17th move of this solution, and the solver would find no
+  // other way.
   const std::filesystem::path file = FixtureLevels() / "SlotWaitsBesideItsCup.json";
   const std::optional<std::string> text = engine::ReadFile(file.string());
   ASSERT_TRUE(text) << "no fixture at " << file;
