@@ -1,5 +1,7 @@
 #include "editor/board_view.h"
 
+#include <algorithm>
+
 #include "board/exits/hole_exit.h"
 #include "board/exits/vertical_hole_exit.h"
 #include "board/level_data.h"
@@ -14,12 +16,16 @@ using engine::Node;
 using engine::Vec2;
 
 constexpr float kLockSide = 70;
-/// A cup's node has no size of its own; its picture is about this square in the cup's units.
-constexpr engine::Rect kCupArea{{-75, -75}, {75, 75}};
-
-engine::Rect CupRect(const Node& cup) { return cup.ToCanvas().Bounds(kCupArea); }
 /// From a hole's middle to where the waiting lock shows, clear of the hole's own marks.
 constexpr Vec2 kLockOffset{-78, 58};
+
+// The rack of cups, in canvas units.
+constexpr float kRackMargin = 10;
+constexpr float kRackLabel = 34;
+constexpr float kLargestCup = 96;
+constexpr float kCupGap = 0.08f;
+
+engine::Rect CupRect(const Node& cup) { return cup.CanvasRect(); }
 
 }  // namespace
 
@@ -54,6 +60,49 @@ void BoardView::Rebuild() {
   level_ = &drawn.Add<board::LevelData>(*tool_.Level());
   engine::SetLogEnabled(isLogged);
   AddPendingLock(level_->GridNode(), *level_);
+  AddCupRack(drawn);
+}
+
+void BoardView::AddCupRack(Node& parent) {
+  cups_.clear();
+  for (board::VerticalHoleExit* lane : level_->ListVerticalHoleExit) {
+    lane->GetNode().SetActive(false);
+  }
+  const auto& columns = tool_.Level()->ListVerticalHoleExitJsons;
+  if (columns.empty()) return;
+  const engine::Rect area = level_->CupsNode().CanvasRect();
+  std::size_t longest = 1;
+  for (const auto& column : columns) longest = std::max(longest, column.ListHoleExitJson.size());
+  const float rowHeight = (area.Size().y - 2 * kRackMargin) / static_cast<float>(columns.size());
+  const float width = area.Size().x - 2 * kRackMargin - kRackLabel;
+  const float pitch = std::min({kLargestCup, rowHeight, width / static_cast<float>(longest)});
+  const float side = pitch * (1 - kCupGap);
+  const float rowsWidth = kRackLabel + pitch * static_cast<float>(longest);
+  const float left = area.Center().x - rowsWidth / 2;
+
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    const float y = area.max.y - kRackMargin - rowHeight * (static_cast<float>(c) + 0.5f);
+    Node& lane = parent.AddChild();
+    const Vec2 laneMiddle{left + kRackLabel + pitch * static_cast<float>(longest) / 2, y};
+    lane.At(lane.PositionFor(laneMiddle)).Size(pitch * static_cast<float>(longest), pitch);
+    lane.Add<engine::Image>("theme/round", ui::kNight.WithAlpha(0.14f));
+    engine::Text& label =
+        ui::AddText(parent, std::to_string(c + 1), ui::NumberStyle(std::min(pitch, 40.0f)));
+    label.GetNode().At(label.GetNode().PositionFor({left + kRackLabel / 2, y}));
+    label.GetNode().Size(kRackLabel, pitch);
+
+    std::vector<Node*>& shown = cups_.emplace_back();
+    const auto& cups = columns[c].ListHoleExitJson;
+    for (std::size_t k = 0; k < cups.size(); ++k) {
+      const Vec2 middle{left + kRackLabel + pitch * (static_cast<float>(k) + 0.5f), y};
+      Node& cup = parent.AddChild();
+      cup.At(cup.PositionFor(middle)).Size(side, side);
+      const int color = cups[k].ColorIdHoleExit;
+      ui::AddImage(cup, ui::Fruited("board/cup", color)).GetNode().Fill();
+      ui::AddImage(cup, ui::Fruited("board/cup_rim", color)).GetNode().Fill();
+      shown.push_back(&cup);
+    }
+  }
 }
 
 void BoardView::AddPendingLock(Node& parent, const board::LevelData& shown) {
@@ -71,11 +120,9 @@ PointerTarget BoardView::TargetAt(Vec2 canvasPoint) const {
   PointerTarget target;
   if (!level_) return target;
   if (const board::Cell* cell = level_->CellAt(canvasPoint)) target.cell = cell->index;
-  for (int column = 0; column < std::ssize(level_->ListVerticalHoleExit); ++column) {
-    const auto& cups = level_->ListVerticalHoleExit[column]->HoleExits;
-    for (int depth = 0; depth < std::ssize(cups); ++depth) {
-      const Node& cup = cups[depth]->GetNode();
-      if (cup.IsShown() && CupRect(cup).Contains(canvasPoint)) {
+  for (int column = 0; column < std::ssize(cups_); ++column) {
+    for (int depth = 0; depth < std::ssize(cups_[column]); ++depth) {
+      if (CupRect(*cups_[column][depth]).Contains(canvasPoint)) {
         target.cup = CupPlace{column, depth};
       }
     }
@@ -89,14 +136,10 @@ std::optional<Vec2> BoardView::PointOfCell(GridPoint cell) const {
 }
 
 std::optional<Vec2> BoardView::PointOfCup(CupPlace place) const {
-  if (!level_ || place.column < 0 || place.column >= std::ssize(level_->ListVerticalHoleExit)) {
-    return std::nullopt;
-  }
-  const auto& cups = level_->ListVerticalHoleExit[place.column]->HoleExits;
+  if (!level_ || place.column < 0 || place.column >= std::ssize(cups_)) return std::nullopt;
+  const auto& cups = cups_[place.column];
   if (place.depth < 0 || place.depth >= std::ssize(cups)) return std::nullopt;
-  const Node& cup = cups[place.depth]->GetNode();
-  if (!cup.IsShown()) return std::nullopt;
-  return CupRect(cup).Center();
+  return CupRect(*cups[place.depth]).Center();
 }
 
 }  // namespace editor

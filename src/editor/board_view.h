@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "editor/create_level.h"
 #include "engine/core/geometry.h"
@@ -12,8 +13,10 @@ class LevelData;
 
 namespace editor {
 
-/// The edited level in the game's own art: its cups, queue row and grid, drawn anew whenever the
-/// level changes. It lays itself out in its node's rectangle.
+/// The edited level in the game's own art: its queue row and grid, drawn anew whenever the level
+/// changes, and in place of the game's cup columns, which show only the cups that fit, a rack of
+/// every cup: a row per column, the front cup on the left. It lays itself out in its node's
+/// rectangle.
 class BoardView final : public engine::Component {
  public:
   BoardView(engine::Node& node, const CreateLevel& tool);
@@ -30,11 +33,14 @@ class BoardView final : public engine::Component {
  private:
   void Rebuild();
   void AddPendingLock(engine::Node& parent, const board::LevelData& shown);
+  void AddCupRack(engine::Node& parent);
 
   const CreateLevel& tool_;
   int revision_ = -1;
   engine::Node* drawn_ = nullptr;
   board::LevelData* level_ = nullptr;
+  /// Per column, its cups, the front one first.
+  std::vector<std::vector<engine::Node*>> cups_;
   engine::Node& hint_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+
 namespace editor {
 
 GridPoint ExitAnchor(GridPoint anchor, int direction) {
@@ -61,10 +63,19 @@ std::optional<CellInfo> CellMap::At(GridPoint cell) const {
 
 bool CellMap::TryPlaceObjectToCell(GridPoint anchor, std::span<const GridPoint> boxObject) const {
   if ((sizeX_ - anchor.x) % 2 != 0 || (sizeY_ - anchor.y) % 2 != 0) return false;
-  return TryPlaceObstacle(anchor, boxObject);
+  return IsFree(anchor, boxObject);
 }
 
 bool CellMap::TryPlaceObstacle(GridPoint anchor, std::span<const GridPoint> boxObject) const {
+  if (!std::ranges::all_of(boxObject,
+                           [&](GridPoint offset) { return Contains(anchor + offset); })) {
+    engine::LogWarning("khong du cho");
+    return false;
+  }
+  return IsFree(anchor, boxObject);
+}
+
+bool CellMap::IsFree(GridPoint anchor, std::span<const GridPoint> boxObject) const {
   return std::ranges::all_of(boxObject, [&](GridPoint offset) {
     const auto info = At(anchor + offset);
     return info && info->IsFree();

@@ -45,10 +45,12 @@ class CellMap {
   /// Whether a group or a hole may have its anchor here: every cell free, and the anchor an even
   /// number of cells from the grid's right and top edges.
   bool TryPlaceObjectToCell(GridPoint anchor, std::span<const GridPoint> boxObject) const;
-  /// The same without the rule of even distances: for obstacles, tunnels and exits.
+  /// The same without the rule of even distances: for obstacles, tunnels and exits. A block that
+  /// would leave the grid logs "khong du cho".
   bool TryPlaceObstacle(GridPoint anchor, std::span<const GridPoint> boxObject) const;
 
  private:
+  bool IsFree(GridPoint anchor, std::span<const GridPoint> boxObject) const;
   void Stamp(GridPoint anchor, std::span<const GridPoint> box, TypeCell type, int index);
 
   int sizeX_;

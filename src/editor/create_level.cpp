@@ -10,7 +10,9 @@
 #include "engine/core/random.h"
 #include "engine/device/preferences.h"
 #include "solver/auto_pick.h"
+#include "solver/convert.h"
 #include "solver/group_fill.h"
+#include "solver/group_generator.h"
 
 namespace editor {
 namespace {
@@ -38,7 +40,7 @@ CreateLevel::CreateLevel(engine::Preferences& preferences, ProjectFolder project
       project_(std::move(project)),
       random_(random),
       validate_(stopwatch),
-      layouts_(random),
+      layouts_(random, solver::CSVWriter(project_.DataFolder().string())),
       stringLevelBase_(BaseLevelNames()),
       stringUsed_(preferences.GetString(kBaseLevelUsedKey)) {
   ReplayUsedBaseLevels(stringLevelBase_, stringUsed_);
@@ -98,7 +100,10 @@ void CreateLevel::Changed(bool keepsSolution) {
 void CreateLevel::Finish(bool isSuccess) { finished.Emit(isSuccess); }
 
 void CreateLevel::SetBoard(level::LevelDataJson data) {
+  // Every new grid fills its area: its ratio to the area is 1.
+  engine::Log("ti le map : {}", 1);
   levelData_ = std::move(data);
+  ClearBackUpAuto();
   currentHolePickLock_.reset();
   results_.clear();
   ++resultsRevision_;
@@ -142,7 +147,13 @@ bool CreateLevel::CreateLevelFromBase(int position) {
   if (position < 0 || position >= std::ssize(stringLevelBase_)) return false;
   const std::string& name = stringLevelBase_[position];
   engine::Log("{}", name);
-  const level::LevelResult file = ReadLevelFile(project_.BaseLevelPath(name));
+  const std::filesystem::path path = project_.BaseLevelPath(name);
+  if (!std::filesystem::exists(path)) {
+    engine::LogError("Không tìm thấy file JSON tại: {}", path.string());
+    Finish(false);
+    return false;
+  }
+  const level::LevelResult file = ReadLevelFile(path);
   if (!file.level) {
     engine::LogError("{}; the board stays as it is", file.error);
     Finish(false);
@@ -254,6 +265,9 @@ bool CreateLevel::SaveLevel() {
 
 bool CreateLevel::AutoFillGroupHuman() {
   if (!RequireBoard("Z")) return false;
+  // Every fill, whatever its outcome, starts the layouts afresh.
+  ClearBackUpAuto();
+  layouts_.ForgetSeenLayouts();
   level::LevelDataJson data = *levelData_;
   const bool isFilled =
       solver::AutoFillGroupHuman(data, ColorsUsed(), shapeSize_, validate_, random_);
@@ -261,7 +275,6 @@ bool CreateLevel::AutoFillGroupHuman() {
     levelData_ = std::move(data);
     Changed();
     solution_ = validate_.WinPath();
-    layouts_.ForgetSeenLayouts();
   }
   Finish(isFilled);
   return isFilled;
@@ -275,6 +288,7 @@ bool CreateLevel::CreateHoleExitFromAmountGroupHuman() {
       layouts_.CreateHoleExitFromAmountGroupHuman(data, solution_, ColorsUsed(), values.LevelId);
   results_ = std::move(outcome.results);
   ++resultsRevision_;
+  if (!results_.empty()) isResultListShown_ = true;
   values.amountColumnHoleExit = data.amountColumnHoleExit;
   Changed(/*keepsSolution=*/true);
   engine::Log("{} {} found", results_.size(), results_.size() == 1 ? "layout" : "layouts");
@@ -326,6 +340,12 @@ bool CreateLevel::ApplyResult(int index) {
   return true;
 }
 
+void CreateLevel::SetValidDebug(bool validDebug) {
+  validDebug_ = validDebug;
+  validate_.SetValidDebug(validDebug);
+  engine::Log("The solver's floods are {}", validDebug ? "logged" : "not logged");
+}
+
 void CreateLevel::GenerateGroupHuman() {
   if (!RequireBoard("Fill")) return;
   level::LevelDataJson& data = *levelData_;
@@ -360,6 +380,34 @@ void CreateLevel::AutoCreateHole() {
 void CreateLevel::RemoveCells() {
   if (!RequireBoard("Clear groups")) return;
   levelData_->ListGroupHuman.clear();
+  Changed();
+}
+
+bool CreateLevel::AutoCreateGroupHuman(int avaSize, const std::vector<int>& split) {
+  if (!RequireBoard("Grow groups")) return false;
+  const std::vector<int> colors = ColorsUsed();
+  if (split.size() != colors.size() || !std::ranges::all_of(colors, solver::IsColor)) return false;
+  std::optional<solver::MapData> map = solver::ConvertData(*levelData_);
+  if (!map) return false;
+  solver::GroupGenerator generator(std::move(*map), colors, CountColors(), random_);
+  const bool isPlaced = generator.AutoCreateGroupHuman(avaSize, split, kSceneTriesPerColor);
+  auto& groups = levelData_->ListGroupHuman;
+  for (level::GroupHumanJson group : generator.Groups()) {
+    group.indexInListGroupHuman = static_cast<int>(groups.size());
+    groups.push_back(group);
+    listActionLast_.push_back({group.indexX, group.indexY});
+  }
+  if (!generator.Groups().empty()) Changed();
+  return isPlaced;
+}
+
+void CreateLevel::BackToBackUpAuto() {
+  if (!levelData_ || listActionLast_.empty()) return;
+  for (const GridPoint anchor : std::exchange(listActionLast_, {})) {
+    std::erase_if(levelData_->ListGroupHuman, [anchor](const level::GroupHumanJson& group) {
+      return group.indexX == anchor.x && group.indexY == anchor.y;
+    });
+  }
   Changed();
 }
 

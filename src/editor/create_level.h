@@ -138,6 +138,14 @@ class CreateLevel {
   bool CheckCells();
   /// Gives the cups the colours of a result of key A; refuses one made for other columns.
   bool ApplyResult(int index);
+  /// Key X shows the list of cup layouts, or hides it; key A shows it. While it shows, the left
+  /// button leaves the board alone.
+  bool IsResultListShown() const { return isResultListShown_; }
+  void ToggleResultList() { isResultListShown_ = !isResultListShown_; }
+  /// Whether every flood of the solver logs each cell that it examines ("BFS CHECKKKKKKK") and
+  /// each group that it takes ("BFS WIDEN").
+  bool ValidDebug() const { return validDebug_; }
+  void SetValidDebug(bool validDebug);
 
   // Buttons of the board.
   /// A group of the current colour on every free block.
@@ -146,6 +154,17 @@ class CreateLevel {
   void AutoCreateHole();
   /// Removes every group.
   void RemoveCells();
+
+  // The scene's own group step, beside the fill of key Z, which grows its groups on a copy.
+  static constexpr int kSceneTriesPerColor = 1000;
+  /// Places one random shape of `avaSize` blocks or one fewer (five at most) of each used colour
+  /// on the board, within `split`, the people that each entry of `ColorsUsed` may come to; true
+  /// when it placed any. The groups it places can be taken back.
+  bool AutoCreateGroupHuman(int avaSize, const std::vector<int>& split);
+  /// Takes back the groups placed by `AutoCreateGroupHuman` since the last `ClearBackUpAuto`.
+  void BackToBackUpAuto();
+  /// Keeps the groups placed so far. A fill and a new board do the same.
+  void ClearBackUpAuto() { listActionLast_.clear(); }
   /// Removes everything, cups included.
   void ReloadAll();
 
@@ -210,6 +229,10 @@ class CreateLevel {
   /// The base level that the board was drawn from, until a save marks it used.
   std::optional<int> randomBase_;
   std::array<Hold, 2> holds_{};
+  /// The anchors of the groups placed by the scene's group step since the last commit.
+  std::vector<GridPoint> listActionLast_;
+  bool isResultListShown_ = false;
+  bool validDebug_ = false;
 };
 
 /// The shape size that a difficulty starts with: 4, 2, then 1.

@@ -26,7 +26,12 @@ bool HasBomb(const level::HoleJson& hole) { return hole.CountDownBomb > 0; }
 
 }  // namespace
 
-void CreateLevel::PointerDown(MouseButton button) { holds_[Index(button)] = {true, 0}; }
+void CreateLevel::PointerDown(MouseButton button) {
+  holds_[Index(button)] = {true, 0};
+  if (button == MouseButton::Left && isResultListShown_ && levelData_) {
+    engine::LogWarning("The cup layouts are shown: X hides them, and the mouse edits again");
+  }
+}
 
 void CreateLevel::PointerUp(MouseButton button) { holds_[Index(button)].isHeld = false; }
 
@@ -49,7 +54,7 @@ bool CreateLevel::LeftStep(const PointerTarget& target, float frameSeconds) {
   Hold& hold = holds_[0];
   const auto endHold = [&hold] { hold.isHeld = false; };
 
-  if (currentTypeAction_ == TypeAction::None) return true;
+  if (isResultListShown_ || currentTypeAction_ == TypeAction::None) return true;
   if (currentTypeAction_ == TypeAction::PickColor && target.cup) {
     auto& columns = data.ListVerticalHoleExitJsons;
     const auto [column, depth] = *target.cup;

@@ -28,6 +28,7 @@ constexpr Vec2 kRightSize{610, 1052};
 constexpr float kEdge = 14;
 constexpr Vec2 kButtonSize{200, 62};
 constexpr Vec2 kButtonPitch{207, 70};
+constexpr Vec2 kCommandPitch{207, 67};
 constexpr float kSwatchPitch = 74;
 constexpr float kSwatchSide = 64;
 
@@ -101,10 +102,10 @@ EditorScene::EditorScene(Node& node, ui::Context& context, CreateLevel& tool,
   BuildFields(right);
   BuildSlider(right);
 
-  resultsCard_ = &AddPaper(right, {0, -80}, {kRightSize.x - 50, 270});
+  resultsCard_ = &AddPaper(right, {0, -100}, {kRightSize.x - 50, 320});
   results_ = &resultsCard_->AddChild().Fill().Add<ResultList>(
       context_, [this](int index) { tool_.ApplyResult(index); });
-  Node& logPaper = AddPaper(right, {0, -365}, {kRightSize.x - 50, 290});
+  Node& logPaper = AddPaper(right, {0, -392}, {kRightSize.x - 50, 244});
   logPaper.AddChild().Fill({6, 6, 6, 6}).Add<LogView>();
 
   Listen(tool_.finished, [this](bool isSuccess) {
@@ -176,20 +177,22 @@ void EditorScene::BuildCommands(Node& card) {
       {"ClearGroups", "Clear groups", [this] { tool_.RemoveCells(); }},
       {"ClearAll", "Clear all", [this] { tool_.ReloadAll(); }},
       {"TryPlay", "Try play", [this] { ToggleTryPlay(); }},
+      {"FloodLog", "", [this] { tool_.SetValidDebug(!tool_.ValidDebug()); }},
   };
-  ui::AddText(card, "Commands, with their keys", ui::LabelStyle(26, ui::kCream), {0, -95},
+  ui::AddText(card, "Commands, with their keys", ui::LabelStyle(26, ui::kCream), {0, -92},
               {600, 36});
   for (int i = 0; i < std::ssize(commands); ++i) {
     const Command& command = commands[i];
     const bool isTryPlay = command.name == "TryPlay";
     ui::ThemeButton& button = ui::AddButton(card, context_,
                                             {.name = command.name,
-                                             .at = GridSpot(i, 3, {0, -145}, kButtonPitch),
+                                             .at = GridSpot(i, 3, {0, -135}, kCommandPitch),
                                              .size = kButtonSize,
                                              .tone = isTryPlay ? Tone::Green : Tone::Violet,
                                              .label = command.label});
     button.OnClick(command.run);
     if (isTryPlay) tryPlayButton_ = &button;
+    if (command.name == "FloodLog") floodLogButton_ = &button;
   }
 }
 
@@ -250,13 +253,11 @@ void EditorScene::OnKey(std::string_view key) {
   } else if (key == "F") {
     tool_.AutoPick();
   } else if (key == "A") {
-    if (tool_.CreateHoleExitFromAmountGroupHuman() || !tool_.Results().empty()) {
-      resultsCard_->SetActive(true);
-    }
+    tool_.CreateHoleExitFromAmountGroupHuman();
   } else if (key == "Z") {
     tool_.AutoFillGroupHuman();
   } else if (key == "X") {
-    resultsCard_->SetActive(!resultsCard_->IsActive());
+    tool_.ToggleResultList();
   } else if (key == "C") {
     tool_.GenerateGrid();
   } else if (key == "B") {
@@ -308,7 +309,7 @@ void EditorScene::HandleMouse(float frameSeconds) {
 
 void EditorScene::Refresh() {
   boardView_->Refresh();
-  results_->Show(tool_.Results(), tool_.ResultsRevision());
+  results_->Show(tool_.Results(), tool_.ResultsRevision(), tool_.IsResultListShown());
   Show(*prompt_, tool_.Prompt());
   const solver::ColorCounts counts = tool_.CountColors();
   for (int color = 0; color < level::kColorCount; ++color) {
@@ -323,6 +324,8 @@ void EditorScene::Refresh() {
     }
   }
   for (NumberField* field : fields_) field->Refresh();
+  const std::string_view floodLog = tool_.ValidDebug() ? "Flood log: on" : "Flood log: off";
+  if (floodLogButton_->Label().GetText() != floodLog) floodLogButton_->SetLabel(floodLog);
   slider_->SetValue(tool_.ShapeSize());
   Show(*sliderText_, std::to_string(tool_.ShapeSize()));
 }

@@ -33,6 +33,7 @@ class EditorScene final : public engine::Component {
               const engine::WallClock& clock);
 
   BoardView& Board() const { return *boardView_; }
+  ResultList& Layouts() const { return *results_; }
 
   /// What a key does: "S", "D", "F", "A", "Z", "X", "C", "B" or "V".
   void OnKey(std::string_view key);
@@ -60,6 +61,7 @@ class EditorScene final : public engine::Component {
   engine::Text* sliderText_ = nullptr;
   engine::Slider* slider_ = nullptr;
   ui::ThemeButton* tryPlayButton_ = nullptr;
+  ui::ThemeButton* floodLogButton_ = nullptr;
   std::vector<engine::Node*> colorMarks_;
   std::vector<engine::Text*> counters_;
   engine::Text* totalCounter_ = nullptr;

@@ -118,12 +118,10 @@ std::optional<std::string> FindEditFault(const level::LevelDataJson& data) {
   return FaultFinder(data).Find();
 }
 
-std::filesystem::path ProjectFolder::PackFolder() const {
-  return root_ / "assets" / "LevelsQuendrix";
-}
+std::filesystem::path ProjectFolder::PackFolder() const { return DataFolder() / "LevelsQuendrix"; }
 
 std::filesystem::path ProjectFolder::SavedFolder() const {
-  return root_ / "assets" / "Resources" / "LevelsJson";
+  return DataFolder() / "Resources" / "LevelsJson";
 }
 
 std::filesystem::path ProjectFolder::BaseLevelPath(std::string_view name) const {

@@ -42,6 +42,8 @@ class ProjectFolder {
  public:
   explicit ProjectFolder(std::filesystem::path root) : root_(std::move(root)) {}
 
+  /// The project's data: assets. The layout search keeps its reports under it, in Reports.
+  std::filesystem::path DataFolder() const { return root_ / "assets"; }
   /// The plain files of the game's levels: assets/LevelsQuendrix.
   std::filesystem::path PackFolder() const;
   /// Where the tool saves: assets/Resources/LevelsJson.

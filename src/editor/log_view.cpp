@@ -38,6 +38,12 @@ LogView::LogView(engine::Node& node)
 
 void LogView::Append(engine::LogLevel level, std::string_view line) {
   if (line.size() > kLongestLine) line = line.substr(0, kLongestLine);
+  pending_.emplace_back(level, std::string(line));
+  if (pending_.size() > kMostEntries) pending_.pop_front();
+  isScrollDue_ = true;
+}
+
+void LogView::Show(engine::LogLevel level, std::string_view line) {
   engine::TextStyle style{.font = engine::Font::Log,
                           .size = kFontSize,
                           .color = ColorOf(level),
@@ -51,12 +57,12 @@ void LogView::Append(engine::LogLevel level, std::string_view line) {
     entries_.front()->Destroy();
     entries_.pop_front();
   }
-  isScrollDue_ = true;
 }
 
 void LogView::LateUpdate() {
   if (!isScrollDue_) return;
   isScrollDue_ = false;
+  for (const auto& [level, line] : std::exchange(pending_, {})) Show(level, line);
   scroll_.Content().Find<engine::Layout>()->Arrange();
   scroll_.SetOffset(scroll_.MaxOffset());
 }

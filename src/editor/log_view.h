@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
@@ -20,12 +22,16 @@ class LogView final : public engine::Component {
 
   explicit LogView(engine::Node& node);
 
+  /// Shown at the frame's end. Of a burst of lines, as from the solver's flood log, only the last
+  /// `kMostEntries` are ever laid out.
   void Append(engine::LogLevel level, std::string_view line);
 
  private:
   void LateUpdate() override;
+  void Show(engine::LogLevel level, std::string_view line);
 
   engine::ScrollView& scroll_;
+  std::deque<std::pair<engine::LogLevel, std::string>> pending_;
   std::deque<engine::Node*> entries_;
   bool isScrollDue_ = false;
   engine::Connection connection_;

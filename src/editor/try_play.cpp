@@ -3,6 +3,8 @@
 #include "board/game_controller.h"
 #include "board/rules/tutorial.h"
 #include "engine/core/log.h"
+#include "engine/scene/input.h"
+#include "engine/scene/stage.h"
 #include "level/validation.h"
 #include "ui/sound_controller.h"
 #include "ui/theme/buttons.h"
@@ -106,6 +108,34 @@ bool TryPlay::Start(const level::LevelDataJson& record, int levelNumber) {
   engine::SetLogEnabled(isLogged);
   engine::Log("Try play: tap the blenders; the game's own rules apply");
   return true;
+}
+
+void TryPlay::Update(float /*frameSeconds*/) {
+  const std::optional<engine::Vec2> press = GetStage().GetInput().WorldPress();
+  if (!press || !GetNode().CanvasRect().Contains(*press)) return;
+  if (const std::optional<int> hole = HoleAt(*press)) {
+    engine::Log("holeSelected : Hole{}", *hole);
+  }
+}
+
+std::optional<int> TryPlay::HoleAt(engine::Vec2 canvasPoint) const {
+  if (!record_) return std::nullopt;
+  for (int i = 0; i < std::ssize(record_->listHoles); ++i) {
+    const level::HoleJson& hole = record_->listHoles[i];
+    // A hole that has closed for good is no longer on the board.
+    if (!board_.PointOfHole(i)) continue;
+    const auto first = board_.PointOfCell(hole.indexX, hole.indexY);
+    const auto next = board_.PointOfCell(hole.indexX + 1, hole.indexY + 1);
+    const auto last = board_.PointOfCell(hole.indexX + 3, hole.indexY + 3);
+    if (!first || !next || !last) continue;
+    const engine::Vec2 half = (*next - *first) * 0.5f;
+    const engine::Rect area{{std::min(first->x, last->x) - std::abs(half.x),
+                             std::min(first->y, last->y) - std::abs(half.y)},
+                            {std::max(first->x, last->x) + std::abs(half.x),
+                             std::max(first->y, last->y) + std::abs(half.y)}};
+    if (area.Contains(canvasPoint)) return i;
+  }
+  return std::nullopt;
 }
 
 void TryPlay::Stop() {

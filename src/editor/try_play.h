@@ -53,6 +53,10 @@ class TryPlay final : public engine::Component, private board::Host {
   engine::Signal<> stopAsked;
 
  private:
+  /// Logs the hole that a press falls on.
+  void Update(float frameSeconds) override;
+  std::optional<int> HoleAt(engine::Vec2 canvasPoint) const;
+
   void ShowWinPopup() override;
   void ShowLosePopup() override;
   void HideLosePopup() override;

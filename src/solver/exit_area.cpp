@@ -42,7 +42,9 @@ bool PourIntoCups(ExitArea& area, int& people, int color, Links links) {
   return anyLeft;
 }
 
-// A cup that a later slot fills may uncover one for an earlier slot, hence the repeated passes.
+// A cup that a later slot fills may uncover one for an earlier slot, hence the repeated passes: the
+// game pours such a slot at once too. Left for the next move, the slot can fill the queue, and the
+// solver then calls lost a level that the game wins.
 void DrainSlots(ExitArea& area) {
   const auto peopleIn = [&](int index) { return area.slots[index].count; };
   for (bool cupLeft = true; cupLeft && SlotUsage(area.slots) > 0;) {

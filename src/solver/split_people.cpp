@@ -33,12 +33,14 @@ std::vector<Demand> GatherDemands(const std::vector<level::HoleJson>& holes,
       return false;
     }
     Demand& demand = demands[listed - colors.begin()];
-    if (hole.ClosedHole > 0) {
-      demand.AddLimit(hole.ClosedHole);
-    } else if (hole.ColorIdHole == color) {
-      demand.open = true;
-    } else {
+    // An upper layer takes its own count of its colour, on a closed hole as well: the solver and
+    // the game both stop the layer there, so the closed count is never what its colour may take.
+    if (hole.ColorIdHole != color) {
       demand.AddLimit(std::max(0, hole.CountUpColor));
+    } else if (hole.ClosedHole > 0) {
+      demand.AddLimit(hole.ClosedHole);
+    } else {
+      demand.open = true;
     }
     return true;
   };

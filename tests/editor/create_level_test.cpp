@@ -201,3 +201,153 @@ TEST_F(Editing, CommandsWithoutABoardOrASolutionSaySo) {
 
 }  // namespace
 }  // namespace editor
+
+namespace editor {
+namespace {
+
+/// Two blenders, in colours 1 and 2, with a cup of people each, and a closed blender of colour 3
+/// that takes 4: cleared by a move of each open blender.
+class SmallBoard : public ToolFixture {
+ protected:
+  void SetUp() override {
+    tool.GenerateGrid();
+    Select(TypeAction::AddHole);
+    Click(MouseButton::Left, {0, 0});
+    Click(MouseButton::Left, {4, 0});
+    Select(TypeAction::PickColor);
+    for (const auto& [x, color] : {std::pair{0, 1}, std::pair{4, 2}}) {
+      tool.OnButtonColor(color);
+      Click(MouseButton::Left, {x, 0});
+    }
+    Select(TypeAction::AddGroup);
+    for (const int row : {4, 6}) {
+      tool.OnButtonColor(row == 4 ? 1 : 2);
+      for (int x = 0; x < 8; x += 2) Click(MouseButton::Left, {x, row});
+    }
+    ASSERT_EQ(tool.CountColors()[1], 16);
+    ASSERT_EQ(tool.CountColors()[2], 16);
+  }
+
+  void AddClosedHole() {
+    tool.OnButtonColor(3);
+    Select(TypeAction::PickHoleBlocked);
+    Click(MouseButton::Left, {8, 0});
+  }
+};
+
+TEST_F(SmallBoard, TheSceneGroupStepKeepsToTheQuotaAndTakesBackOnlyItsOwnGroups) {
+  const level::LevelDataJson before = *tool.Level();
+  ASSERT_THAT(tool.ColorsUsed(), ElementsAre(1, 2));
+  ASSERT_TRUE(tool.AutoCreateGroupHuman(2, {32, 24}));
+  const solver::ColorCounts grown = tool.CountColors();
+  EXPECT_GT(grown[1], 16);
+  EXPECT_LE(grown[1], 32);
+  EXPECT_EQ(grown[2], 24);
+  tool.ClearBackUpAuto();
+  const level::LevelDataJson committed = *tool.Level();
+
+  // A quota already met places nothing of that colour.
+  tool.AutoCreateGroupHuman(5, {64, 24});
+  EXPECT_EQ(tool.CountColors()[2], 24);
+  tool.BackToBackUpAuto();
+  EXPECT_EQ(*tool.Level(), committed);
+  EXPECT_FALSE(tool.AutoCreateGroupHuman(3, {16, 16}));
+  EXPECT_FALSE(tool.AutoCreateGroupHuman(3, {16}));
+
+  // A fill keeps what the step placed.
+  tool.AutoCreateGroupHuman(1, {64, 64});
+  tool.AutoFillGroupHuman();
+  const level::LevelDataJson filled = *tool.Level();
+  tool.BackToBackUpAuto();
+  EXPECT_EQ(*tool.Level(), filled);
+  EXPECT_NE(filled, before);
+}
+
+TEST_F(SmallBoard, WhileTheLayoutsShowTheLeftButtonLeavesTheBoardAlone) {
+  ASSERT_TRUE(tool.CheckCells());
+  tool.CreateHoleExitFromAmountGroupHuman();
+  ASSERT_FALSE(tool.Results().empty());
+  EXPECT_TRUE(tool.IsResultListShown());
+  const level::LevelDataJson before = *tool.Level();
+
+  Select(TypeAction::AddObstacle);
+  tool.PointerDown(MouseButton::Left);
+  EXPECT_TRUE(tool.PointerHeld(MouseButton::Left, {.cell = GridPoint{10, 12}}, kFrame));
+  tool.PointerUp(MouseButton::Left);
+  Select(TypeAction::PickColor);
+  Click(MouseButton::Left, {0, 0});
+  tool.PointerDown(MouseButton::Left);
+  tool.PointerHeld(MouseButton::Left, {.cup = CupPlace{0, 0}}, kFrame);
+  tool.PointerUp(MouseButton::Left);
+  EXPECT_EQ(*tool.Level(), before);
+  EXPECT_TRUE(Logged("X hides them"));
+  // The right button still deletes.
+  Click(MouseButton::Right, {1, 5});
+  EXPECT_EQ(tool.TotalCount(), 28);
+
+  tool.ToggleResultList();
+  Select(TypeAction::AddObstacle);
+  Click(MouseButton::Left, {10, 12});
+  EXPECT_EQ(tool.Level()->listObstacles.size(), 1u);
+}
+
+TEST_F(SmallBoard, AFailedFillStillLetsTheLayoutsComeAgain) {
+  ASSERT_TRUE(tool.CheckCells());
+  // Two cups in two columns have two layouts; the first search offers both.
+  tool.CreateHoleExitFromAmountGroupHuman();
+  EXPECT_EQ(tool.Results().size(), 2u);
+  tool.CreateHoleExitFromAmountGroupHuman();
+  EXPECT_TRUE(tool.Results().empty());
+
+  // A closed blender of 4 cannot be given a whole cup, so the fill fails.
+  tool.ToggleResultList();
+  AddClosedHole();
+  ASSERT_EQ(tool.Level()->listHoles.size(), 3u);
+  EXPECT_FALSE(tool.AutoFillGroupHuman());
+  ASSERT_TRUE(tool.CheckCells());
+  tool.CreateHoleExitFromAmountGroupHuman();
+  EXPECT_EQ(tool.Results().size(), 2u);
+}
+
+TEST_F(SmallBoard, ALayoutSearchDeletesTheLevelsOldReport) {
+  tool.values.LevelId = 12;
+  const std::filesystem::path report =
+      ProjectFolder(project.Path()).DataFolder() / "Reports" / "Level12.csv";
+  std::filesystem::create_directories(report.parent_path());
+  { std::ofstream(report) << "old"; }
+  ASSERT_TRUE(tool.CheckCells());
+  tool.CreateHoleExitFromAmountGroupHuman();
+  EXPECT_FALSE(std::filesystem::exists(report));
+  EXPECT_TRUE(Logged("Đã xóa file: " + report.string()));
+}
+
+TEST_F(SmallBoard, TheFloodLogIsTheDesignersToTurnOn) {
+  ASSERT_TRUE(tool.CheckCells());
+  EXPECT_FALSE(Logged("BFS CHECKKKKKKK: "));
+  tool.SetValidDebug(true);
+  ASSERT_TRUE(tool.CheckLevel());
+  EXPECT_TRUE(Logged("BFS CHECKKKKKKK: "));
+  EXPECT_TRUE(Logged("BFS WIDEN: "));
+  tool.SetValidDebug(false);
+  log.Take();
+  ASSERT_TRUE(tool.CheckCells());
+  for (const std::string& line : log.Take()) EXPECT_EQ(line.find("BFS"), std::string::npos);
+}
+
+TEST_F(Editing, TheToolsOwnTextsStandAsWritten) {
+  tool.values.SizeX = 11;
+  tool.GenerateGrid();
+  EXPECT_TRUE(Logged("ti le map : 1"));
+  Select(TypeAction::AddObstacle);
+  Click(MouseButton::Left, {10, 0});
+  EXPECT_TRUE(tool.Level()->listObstacles.empty());
+  EXPECT_TRUE(Logged("khong du cho"));
+
+  const std::filesystem::path missing =
+      ProjectFolder(project.Path()).BaseLevelPath(tool.BaseLevels()[3]);
+  EXPECT_FALSE(tool.CreateLevelFromBase(3));
+  EXPECT_TRUE(Logged("Không tìm thấy file JSON tại: " + missing.string()));
+}
+
+}  // namespace
+}  // namespace editor

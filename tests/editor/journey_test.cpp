@@ -3,6 +3,7 @@
 #include "editor/board_view.h"
 #include "editor/editor_app.h"
 #include "editor/editor_scene.h"
+#include "editor/result_list.h"
 #include "editor/tool_fixture.h"
 #include "engine/core/files.h"
 #include "level/level_text.h"
@@ -35,8 +36,7 @@ TEST(Journey, ADesignerMakesALevelFromABaseSavesItAndItIsWonInTheGame) {
   support::TempFolder project;
   support::TempFolder data;
   const fs::path base = ProjectFolder(project.Path()).BaseLevelPath("LevelsJson/Level50");
-  fs::create_directories(base.parent_path());
-  fs::copy_file(FixtureLevels() / "Level50.json", base);
+  CopyLevel(FixtureLevels() / "Level50.json", base);
 
   DrivenTool driver(project, data);
   driver.Key("D");
@@ -115,8 +115,7 @@ TEST(Journey, ATryPausesRestartsAtWillAndSaysWhenABoosterIsUsedUp) {
   support::TempFolder project;
   support::TempFolder data;
   const fs::path saved = ProjectFolder(project.Path()).SavedFolder() / "Level1.json";
-  fs::create_directories(saved.parent_path());
-  fs::copy_file(FixtureLevels() / "Level7.json", saved);
+  CopyLevel(FixtureLevels() / "Level7.json", saved);
 
   DrivenTool driver(project, data);
   driver.Press("Load");
@@ -159,8 +158,7 @@ TEST(Journey, TheMouseRecoloursACupAndDeletesWithTheRightButton) {
   support::TempFolder project;
   support::TempFolder data;
   const fs::path saved = ProjectFolder(project.Path()).SavedFolder() / "Level1.json";
-  fs::create_directories(saved.parent_path());
-  fs::copy_file(FixtureLevels() / "Level7.json", saved);
+  CopyLevel(FixtureLevels() / "Level7.json", saved);
 
   DrivenTool driver(project, data);
   driver.Press("Load");
@@ -177,6 +175,57 @@ TEST(Journey, TheMouseRecoloursACupAndDeletesWithTheRightButton) {
   // One group fewer.
   driver.ClickCell({5, 5}, engine::PointerButton::Secondary);
   EXPECT_EQ(driver.Tool().TotalCount(), 12);
+}
+
+TEST(Journey, EveryCupLayoutAndEveryCupOfASevenBlenderLevelIsWithinTheMousesReach) {
+  support::LogCapture log;
+  support::TempFolder project;
+  support::TempFolder data;
+  // A base level of the pack with seven blenders.
+  CopyLevel(PackLevels() / "LevelsJson/Level50.json",
+            ProjectFolder(project.Path()).BaseLevelPath("LevelsJson/Level50"));
+
+  DrivenTool driver(project, data);
+  driver.Key("D");
+  ASSERT_EQ(driver.Tool().Level()->listHoles.size(), 7u);
+  driver.Key("Z");
+  driver.Key("V");
+  driver.Key("A");
+  const std::vector<solver::ResultSimulate> results = driver.Tool().Results();
+  ASSERT_GT(results.size(), 1000u);
+
+  // The bar takes the list to its end, and the last layout is applied.
+  const engine::Rect bar = driver.Scene().Layouts().Bar().CanvasRect();
+  driver.Drag(driver.PixelOf(bar.PointAt({0.5f, 0.98f})), driver.PixelOf(bar.PointAt({0.5f, 0})));
+  driver.Wait(0.2f);
+  driver.Press(fmt::format("Apply{}", results.size()));
+  const auto& columns = driver.Tool().Level()->ListVerticalHoleExitJsons;
+  const solver::ColorColumns& last = results.back().ColorHole;
+  ASSERT_EQ(columns.size(), last.size());
+  for (std::size_t c = 0; c < last.size(); ++c) {
+    for (std::size_t k = 0; k < last[c].size(); ++k) {
+      EXPECT_EQ(columns[c].ListHoleExitJson[k].ColorIdHoleExit, last[c][k]) << c << ", " << k;
+    }
+  }
+
+  // Every cup of every column shows and takes a colour from the mouse, once the list is away.
+  driver.Key("X");
+  driver.Press("ActionPickColor");
+  int cups = 0;
+  for (int c = 0; c < std::ssize(columns); ++c) {
+    for (int k = 0; k < std::ssize(columns[c].ListHoleExitJson); ++k, ++cups) {
+      const int color = (c + k) % level::kColorCount;
+      driver.Press(fmt::format("Colour{}", color));
+      driver.Click(driver.PixelOf(driver.Scene().Board().PointOfCup({c, k}).value()));
+      EXPECT_EQ(columns[c].ListHoleExitJson[k].ColorIdHoleExit, color) << c << ", " << k;
+    }
+  }
+  EXPECT_EQ(cups * level::kHumansPerCup, driver.Tool().TotalCount());
+
+  // A tap on a blender while trying says which.
+  driver.Press("TryPlay");
+  playtest::TapHole(driver, 0);
+  EXPECT_TRUE(driver.Shows("holeSelected : Hole0"));
 }
 
 }  // namespace

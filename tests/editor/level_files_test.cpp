@@ -78,8 +78,7 @@ TEST_F(Files, ALoadTakesEveryFieldThatASaveWrites) {
   tool.values.SizeX = 20;
   tool.GenerateGrid();
   const fs::path saved = fs::path(project.Path()) / "assets/Resources/LevelsJson/Level7.json";
-  fs::create_directories(saved.parent_path());
-  fs::copy_file(FixtureLevels() / "Level7.json", saved);
+  CopyLevel(FixtureLevels() / "Level7.json", saved);
 
   ASSERT_TRUE(tool.LoadLevelFromJsonData("Level7"));
   const level::LevelDataJson file = *level::ParseLevel(*engine::ReadFile(saved.string())).level;

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 /// Every plain level of the pack, and this folder's fixtures.
 std::vector<fs::path> LevelFiles() {
   std::vector<fs::path> files;
-  for (const fs::path& folder : {fs::path("assets/LevelsQuendrix"), FixtureLevels()}) {
+  for (const fs::path& folder : {PackLevels(), FixtureLevels()}) {
     if (!fs::is_directory(folder)) continue;
     for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
       if (file.extension() == ".json") files.push_back(file);

@@ -16,8 +16,21 @@
 
 namespace editor {
 
+/// The project's own folder, wherever the tests are started from.
+inline std::filesystem::path SourceFolder() { return EDITOR_SOURCE_DIR; }
+
 /// The fixtures of this folder's level files.
-inline std::filesystem::path FixtureLevels() { return "tests/editor/levels"; }
+inline std::filesystem::path FixtureLevels() { return SourceFolder() / "tests/editor/levels"; }
+
+/// The plain levels of the game's pack.
+inline std::filesystem::path PackLevels() { return SourceFolder() / "assets/LevelsQuendrix"; }
+
+/// Copies a level file to `target`; one that is not there fails the test by its name.
+inline void CopyLevel(const std::filesystem::path& source, const std::filesystem::path& target) {
+  ASSERT_TRUE(std::filesystem::is_regular_file(source)) << "no fixture at " << source;
+  std::filesystem::create_directories(target.parent_path());
+  std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing);
+}
 
 /// The tool on a project folder of its own, with the log captured.
 class ToolFixture : public testing::Test {
@@ -27,10 +40,7 @@ class ToolFixture : public testing::Test {
   /// Copies a fixture level into the project, under a path of the pack such as
   /// "LevelsJson/Level50".
   void AddBaseLevel(std::string_view fixture, std::string_view name) {
-    const std::filesystem::path target = ProjectFolder(project.Path()).BaseLevelPath(name);
-    std::filesystem::create_directories(target.parent_path());
-    std::filesystem::copy_file(FixtureLevels() / fixture, target,
-                               std::filesystem::copy_options::overwrite_existing);
+    CopyLevel(FixtureLevels() / fixture, ProjectFolder(project.Path()).BaseLevelPath(name));
   }
 
   /// Down, one frame held, up.

@@ -90,6 +90,35 @@ TEST_F(GroupFillTest, SplitGivesFixedColoursTheirLimitsAndTheRestToFreeOnes) {
   EXPECT_THAT(log_.Take(), ElementsAre("Color 5 không nằm trong danh sách colorIndexesUsed"));
 }
 
+// The solver stops a layer at its own count, also over a closed hole; so does the split.
+TEST_F(GroupFillTest, SplitGivesALayerOverAClosedHoleItsOwnCount) {
+  const HoleJson closed16Under8{.ClosedHole = 16, .UpColorId = 1, .CountUpColor = 8};
+  EXPECT_THAT(Split(64, {{.ClosedHole = 16, .UpColorId = 1, .CountUpColor = 32}}),
+              ElementsAre(16, 32));
+  EXPECT_THAT(Split(64, {closed16Under8,
+                         {.indexX = 4, .ClosedHole = 16, .UpColorId = 1, .CountUpColor = 8}}),
+              ElementsAre(32, 16));
+  EXPECT_THAT(Split(64, {closed16Under8}), IsEmpty());
+  EXPECT_THAT(log_.Take(), ElementsAre("Màu 1: Tổng giới hạn 8 không chia hết cho 16"));
+}
+
+TEST_F(GroupFillTest, FillsAndClearsClosedHolesUnderLayersOfAnotherColour) {
+  // Colour 1 stands only in the layers of 8 over the two closed blenders of 16.
+  for (unsigned seed = 1; seed <= 4; ++seed) {
+    random_ = engine::Random(seed);
+    LevelDataJson data = EmptyLargeLevel();
+    for (const int hole : {0, 2}) {
+      data.listHoles[hole].ClosedHole = 16;
+      data.listHoles[hole].UpColorId = 1;
+      data.listHoles[hole].CountUpColor = 8;
+    }
+    data.listHoles[1].ColorIdHole = 5;
+    ASSERT_TRUE(Fill(data)) << "seed " << seed;
+    EXPECT_EQ(CountPeople(data)[1], 16);
+    EXPECT_TRUE(validate_.CheckCells(data));
+  }
+}
+
 TEST_F(GroupFillTest, SplitRefusesNumbersThatDoNotWorkOut) {
   EXPECT_THAT(Split(40, {{}}), IsEmpty());
   EXPECT_THAT(Split(48, {{.ClosedHole = 24}}), IsEmpty());

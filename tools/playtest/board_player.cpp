@@ -52,4 +52,12 @@ void TapCell(Driver& driver, int x, int y, engine::PointerButton button) {
   driver.Click(driver.PixelOf(*point), button);
 }
 
+void TapCup(Driver& driver, int column, int depth) {
+  auto* tool = dynamic_cast<editor::EditorApp*>(&driver.GetProgram());
+  if (!tool) throw Error("no level is being edited");
+  const auto point = tool->Scene().Board().PointOfCup({column, depth});
+  if (!point) throw Error(fmt::format("there is no cup {} in column {}", depth, column));
+  driver.Click(driver.PixelOf(*point));
+}
+
 }  // namespace playtest

@@ -23,5 +23,7 @@ void TapHole(Driver& driver, int fileIndex);
 /// In the level tool, also on the board being edited.
 void TapCell(Driver& driver, int x, int y,
              engine::PointerButton button = engine::PointerButton::Primary);
+/// In the level tool: a cup of the board being edited, by its column and its place from the front.
+void TapCup(Driver& driver, int column, int depth);
 
 }  // namespace playtest

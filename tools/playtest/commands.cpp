@@ -162,6 +162,13 @@ void PressCell(Driver& driver, Arguments& arguments, Json& /*answer*/) {
           isRight ? engine::PointerButton::Secondary : engine::PointerButton::Primary);
 }
 
+void PressCup(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+  const int column = arguments.Integer("C");
+  const int depth = arguments.Integer("K");
+  arguments.End();
+  TapCup(driver, column, depth);
+}
+
 struct Command {
   std::string_view name;
   std::string_view arguments;
@@ -186,6 +193,8 @@ constexpr Command kCommands[] = {
     {"tap-hole", "I", "presses the I-th hole of the file, from 0", PressHole},
     {"tap-cell", "X Y [right]",
      "presses a cell, also of the level tool's board; (0, 0) is the lower left", PressCell},
+    {"tap-cup", "C K", "presses cup K, from the front and 0, of column C of the level tool's board",
+     PressCup},
 };
 
 }  // namespace
