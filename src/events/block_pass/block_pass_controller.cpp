@@ -242,7 +242,10 @@ int BlockPassController::Count(std::string_view key) const {
 }
 
 std::vector<int> BlockPassController::Rows(std::string_view key) const {
-  return player::GetIntArray(context_.preferences, key, 0, kPassTiers);
+  std::vector<int> rows = player::GetIntArray(context_.preferences, key, 0, kPassTiers);
+  // A damaged array reads as empty, and an old one may be of another length.
+  rows.resize(kPassTiers, 0);
+  return rows;
 }
 
 }  // namespace events
