@@ -83,10 +83,13 @@ void Play::TapHole(Hole& hole) {
 }
 
 void Play::OnButtonUseBooster(Booster booster) {
+  const bool isExtraQueue = booster == Booster::AddQueuePlace;
   const bool isIntroduced = hud_.Focus().IsActiveFocusOverlay();
   hud_.Focus().Hide();
+  // The hand comes before the count is looked at: with none left it points beside the offer, and
+  // a booster bought there is used on its target.
+  if (isIntroduced && !isExtraQueue) tutorial_.PointForBooster(booster);
 
-  const bool isExtraQueue = booster == Booster::AddQueuePlace;
   const bool isBusy =
       isExtraQueue ? addingQueuePlace_.IsRunning() : armed_ || blenders_.IsWorking();
   if (ending_.IsOver() || isBusy) return;
@@ -102,7 +105,6 @@ void Play::OnButtonUseBooster(Booster booster) {
     addingQueuePlace_ = Delay(player::CONSTANT::TimeUseBoosterAddQueuePlace, [] {});
   } else {
     armed_ = booster;
-    if (isIntroduced) tutorial_.PointForBooster(booster);
     hud_.Boosters().ShowHint(booster, /*hasCloseButton=*/!tutorial_.IsShowingTutorialHand());
   }
   setting_.effects.sound.PlayDefaultButtonSound();
