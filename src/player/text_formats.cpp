@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -122,18 +123,24 @@ std::string DamageNumberFormat(int number) {
 }
 
 std::string ReplaceStringWithIcon(std::string_view text) {
-  std::string result;
-  for (std::size_t end; (end = text.find('~')) != std::string_view::npos;
-       text.remove_prefix(end + 1)) {
-    const std::size_t start = text.rfind('#', end);
-    if (start == std::string_view::npos) {
-      result += text.substr(0, end + 1);
-    } else {
-      result += fmt::format("{}<sprite name=\"ingame_tut_{}\">", text.substr(0, start),
-                            text.substr(start + 1, end - start - 1));
+  std::vector<std::size_t> starts;
+  std::vector<std::size_t> ends;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '#') starts.push_back(at);
+    if (text[at] == '~') ends.push_back(at);
+  }
+  std::string result(text);
+  for (std::size_t k = 0; k < std::min(starts.size(), ends.size()); ++k) {
+    // A "~" ahead of its "#" makes no mark.
+    if (ends[k] < starts[k]) continue;
+    const std::string_view mark = text.substr(starts[k], ends[k] - starts[k] + 1);
+    const std::string tag =
+        fmt::format("<sprite name=\"ingame_tut_{}\">", mark.substr(1, mark.size() - 2));
+    for (std::size_t at = 0; (at = result.find(mark, at)) != std::string::npos; at += tag.size()) {
+      result.replace(at, mark.size(), tag);
     }
   }
-  return result.append(text);
+  return result;
 }
 
 }  // namespace player

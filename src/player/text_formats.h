@@ -42,8 +42,9 @@ std::string NumberFormat(std::int64_t number);
 /// 999, 1K (up to 1,099), 1.5K, 1.5M, 2B.
 std::string DamageNumberFormat(int number);
 
-/// Turns each mark #name~ into the rich-text tag of the sprite ingame_tut_name. A "#" or "~"
-/// without its partner stays as it is.
+/// Turns each mark #name~ into the rich-text tag of the sprite ingame_tut_name, wherever the mark
+/// occurs. The k-th "#" pairs with the k-th "~"; a "#" without its "~", or one whose "~" comes
+/// before it, stays as it is, and so do extra "~".
 std::string ReplaceStringWithIcon(std::string_view text);
 
 }  // namespace player

@@ -36,6 +36,11 @@ TEST(TextFormats, GiveTheirExamples) {
       {DamageNumberFormat(1'500), "1.5K"},
       {ReplaceStringWithIcon("Tap #booster~!"), "Tap <sprite name=\"ingame_tut_booster\">!"},
       {ReplaceStringWithIcon("~ #1 #a~ #2"), "~ #1 <sprite name=\"ingame_tut_a\"> #2"},
+      {ReplaceStringWithIcon("#x #y~ and ~"), "<sprite name=\"ingame_tut_x #y\"> and ~"},
+      {ReplaceStringWithIcon("#a~ or #b~, not #a~"),
+       "<sprite name=\"ingame_tut_a\"> or <sprite name=\"ingame_tut_b\">, not "
+       "<sprite name=\"ingame_tut_a\">"},
+      {ReplaceStringWithIcon("#a~ #b #c"), "<sprite name=\"ingame_tut_a\"> #b #c"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
