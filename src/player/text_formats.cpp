@@ -24,23 +24,6 @@ std::string Part(int value, std::string_view unit) {
   return value > 0 ? fmt::format("{:02}{}", value, unit) : "";
 }
 
-/// What follows the larger and the smaller of the two parts that a readable duration shows.
-struct Units {
-  std::string_view larger;
-  std::string_view smaller;
-};
-
-std::string Readable(Ticks span, Units withHours, Units withMinutes) {
-  if (span <= Ticks::zero()) return "0s";
-  const DurationParts parts = SplitDuration(span);
-  if (parts.days > 0) return fmt::format("{}d{}", parts.days, Part(parts.hours, "h"));
-  if (parts.hours > 0) {
-    return Part(parts.hours, withHours.larger) + Part(parts.minutes, withHours.smaller);
-  }
-  return fmt::format("{}{:02}{}", Part(parts.minutes, withMinutes.larger), parts.seconds,
-                     withMinutes.smaller);
-}
-
 struct Scaled {
   float value;
   std::string_view suffix;
@@ -76,10 +59,6 @@ std::string ClockText(Ticks span) {
   if (seconds >= kSecondsPerHour) return TimeFormatHMS(seconds);
   return fmt::format("{:0>5}", TimeFormatMS(seconds));
 }
-
-std::string ToReadableString(Ticks span) { return Readable(span, {"h", "m"}, {"m", "s"}); }
-
-std::string ToReadableString2(Ticks span) { return Readable(span, {":", ""}, {":", ""}); }
 
 std::string GetTimeCoolDown(Ticks span) {
   const DurationParts parts = SplitDuration(span);

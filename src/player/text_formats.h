@@ -22,10 +22,6 @@ DurationParts SplitDuration(engine::Ticks span);
 
 /// 05:09, and from an hour up 23:05:09 or 120:00:00.
 std::string ClockText(engine::Ticks span);
-/// 2d05h, 3d, 01h05m, 10h, 05m03s, 45s; "0s" for no time at all.
-std::string ToReadableString(engine::Ticks span);
-/// 2d05h, 3d, 01:05, 10:, 05:03, 45; "0s" for no time at all.
-std::string ToReadableString2(engine::Ticks span);
 /// 03:04:05, and from a day up 2d 5h.
 std::string GetTimeCoolDown(engine::Ticks span);
 /// 03:04:05, and from a day up 2d 05:09.

@@ -9,15 +9,15 @@ namespace {
 
 TEST(TextFormats, GiveTheirExamples) {
   const std::pair<std::string, const char*> cases[] = {
-      {ToReadableString(53h), "2d05h"},
-      {ToReadableString(24h + 30min), "1d"},
-      {ToReadableString(65min), "01h05m"},
-      {ToReadableString(303s), "05m03s"},
-      {ToReadableString(400ms), "00s"},
-      {ToReadableString(-5h), "0s"},
-      {ToReadableString2(2h), "02:"},
-      {ToReadableString2(303s), "05:03"},
-      {ToReadableString2(7s), "07"},
+      {GlobalFunction::ToReadableString(53h), "2d05h"},
+      {GlobalFunction::ToReadableString(24h + 30min), "1d"},
+      {GlobalFunction::ToReadableString(65min), "01h05m"},
+      {GlobalFunction::ToReadableString(303s), "05m03s"},
+      {GlobalFunction::ToReadableString(400ms), "00s"},
+      {GlobalFunction::ToReadableString(-5h), "0s"},
+      {GlobalFunction::ToReadableString2(2h), "02:"},
+      {GlobalFunction::ToReadableString2(303s), "05:03"},
+      {GlobalFunction::ToReadableString2(7s), "07"},
       {ClockText(120h), "120:00:00"},
       {GetTimeCoolDown(3725s), "01:02:05"},
       {GetTimeCoolDown(53h), "2d 5h"},
@@ -47,18 +47,19 @@ TEST(TextFormats, GiveTheirExamples) {
 
 TEST(GlobalFunction, TheNextWeekdayIsNeverToday) {
   constexpr engine::UtcTime wednesday = PlayerFixture::kNoon;
-  EXPECT_EQ(GetNextWeekday(wednesday, std::chrono::Wednesday), wednesday + 7 * 24h);
-  EXPECT_EQ(GetNextWeekday(wednesday, std::chrono::Monday), wednesday + 5 * 24h);
+  EXPECT_EQ(GlobalFunction::GetNextWeekday(wednesday, std::chrono::Wednesday), wednesday + 7 * 24h);
+  EXPECT_EQ(GlobalFunction::GetNextWeekday(wednesday, std::chrono::Monday), wednesday + 5 * 24h);
 }
 
 TEST(GlobalFunction, IndexesAreDrawnByTheirWeights) {
   engine::Random random(1);
   std::array<int, 4> draws{};
-  for (int i = 0; i < 4000; ++i) ++draws.at(GetRandomWeightedIndex(std::array{1, 0, 2, 1}, random));
+  for (int i = 0; i < 4000; ++i)
+    ++draws.at(GlobalFunction::GetRandomWeightedIndex(std::array{1, 0, 2, 1}, random));
   EXPECT_NEAR(draws[0], 1000, 100);
   EXPECT_EQ(draws[1], 0);
   EXPECT_NEAR(draws[2], 2000, 100);
-  EXPECT_EQ(GetRandomWeightedIndex({}, random), 0);
+  EXPECT_EQ(GlobalFunction::GetRandomWeightedIndex({}, random), 0);
 }
 
 }  // namespace
