@@ -56,11 +56,11 @@ DurationParts SplitDuration(Ticks span) {
 
 std::string ClockText(Ticks span) {
   const std::int64_t seconds = WholeSeconds(span);
-  if (seconds >= kSecondsPerHour) return TimeFormatHMS(seconds);
-  return fmt::format("{:0>5}", TimeFormatMS(seconds));
+  if (seconds >= kSecondsPerHour) return StringFormatUtils::TimeFormatHMS(seconds);
+  return fmt::format("{:0>5}", StringFormatUtils::TimeFormatMS(seconds));
 }
 
-std::string GetTimeCoolDown(Ticks span) {
+std::string StringFormatUtils::GetTimeCoolDown(Ticks span) {
   const DurationParts parts = SplitDuration(span);
   if (parts.days > 0) return fmt::format("{}d {}h", parts.days, parts.hours);
   return TimeFormatHMS(WholeSeconds(span));
@@ -69,39 +69,39 @@ std::string GetTimeCoolDown(Ticks span) {
 std::string DaysClockText(Ticks span) {
   const DurationParts parts = SplitDuration(span);
   if (parts.days > 0) return fmt::format("{}d {:02}:{:02}", parts.days, parts.hours, parts.minutes);
-  return TimeFormatHMS(WholeSeconds(span));
+  return StringFormatUtils::TimeFormatHMS(WholeSeconds(span));
 }
 
-std::string TimeFormatHMS(std::int64_t seconds) {
+std::string StringFormatUtils::TimeFormatHMS(std::int64_t seconds) {
   seconds = std::max<std::int64_t>(0, seconds);
   return fmt::format("{:02}:{:0>5}", seconds / kSecondsPerHour,
                      TimeFormatMS(seconds % kSecondsPerHour));
 }
 
-std::string TimeFormatMS(std::int64_t seconds) {
+std::string StringFormatUtils::TimeFormatMS(std::int64_t seconds) {
   seconds = std::max<std::int64_t>(0, seconds);
   return fmt::format("{}:{:02}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
 }
 
-std::string TimeFormatMS2(std::int64_t seconds) {
+std::string StringFormatUtils::TimeFormatMS2(std::int64_t seconds) {
   const std::int64_t minutes = seconds / kSecondsPerMinute;
   return (minutes > 0 ? fmt::format("{}m", minutes) : "") +
          Part(static_cast<int>(seconds % kSecondsPerMinute), "s");
 }
 
-std::string NumberFormat(std::int64_t number) {
+std::string StringFormatUtils::NumberFormat(std::int64_t number) {
   if (number < 10'000) return std::to_string(number);
   const Scaled scaled = Scale(number);
   return Write(scaled, scaled.value == std::floor(scaled.value));
 }
 
-std::string DamageNumberFormat(int number) {
+std::string StringFormatUtils::DamageNumberFormat(int number) {
   if (number < 1'000) return std::to_string(number);
   const Scaled scaled = Scale(number);
   return Write(scaled, scaled.value < std::floor(scaled.value) + 0.1f);
 }
 
-std::string ReplaceStringWithIcon(std::string_view text) {
+std::string StringFormatUtils::ReplaceStringWithIcon(std::string_view text) {
   std::vector<std::size_t> starts;
   std::vector<std::size_t> ends;
   for (std::size_t at = 0; at < text.size(); ++at) {
