@@ -27,7 +27,7 @@ Play::Play(engine::Node& node, const Dependencies& outside, EffectPools& effects
       moves_(setting_, timeline_, distribution_, ending_, sweeps_),
       blenders_(setting_, distribution_, ending_, sweeps_),
       tutorial_(setting_) {
-  Listen(hud.Boosters().hintClosed, [this] { Disarm(); });
+  Listen(hud.Boosters().hintClosed, [this] { DeActiveTutorialBooster(); });
 }
 
 void Play::Advance(float frameSeconds) {
@@ -51,14 +51,14 @@ void Play::Tap(engine::Vec2 canvasPoint) {
   } else if (cell && !wantsGroup && cell->holeOnCell) {
     TapHole(*cell->holeOnCell);
   } else if (!tutorial_.IsShowingTutorialHand()) {
-    Disarm();
+    DeActiveTutorialBooster();
   }
 }
 
 void Play::PickGroup(GroupHuman& group) {
   if (!tutorial_.Allows(group)) return;
   tutorial_.DeActiveTutorialHand();
-  Disarm();
+  DeActiveTutorialBooster();
   blenders_.OnUsingBoosterGetHumanSameColor(group);
 }
 
@@ -68,7 +68,7 @@ void Play::TapHole(Hole& hole) {
   if (!std::exchange(isStartGame_, true)) setting_.outside.lives.UseLife();
 
   if (armed_ == Booster::GetHumanAroundHole) {
-    Disarm();
+    DeActiveTutorialBooster();
     blenders_.OnUsingBoosterGetHumanAroundHole(hole);
     return;
   }
@@ -110,7 +110,7 @@ void Play::OnButtonUseBooster(Booster booster) {
   setting_.effects.sound.PlayDefaultButtonSound();
 }
 
-void Play::Disarm() {
+void Play::DeActiveTutorialBooster() {
   armed_.reset();
   hud_.Boosters().HideHint();
 }
