@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,7 +80,7 @@ class Game {
 
   // Each member may refer to those above it.
   engine::Device device_;
-  std::optional<player::JsonDataService> dataService_;
+  std::unique_ptr<player::IDataService> dataService_;
   engine::Random random_;
   level::LevelLibrary levels_;
   player::GameResourceData wallet_;

@@ -86,7 +86,8 @@ TEST_F(StoredValues, ADamagedOrAbsurdDateIsAbsent) {
 
 TEST(JsonDataService, StaysInItsFolderAndKeepsTheOldFileWhenAWriteFails) {
   const support::TempFolder temp;
-  const JsonDataService service(temp / "data");
+  const JsonDataService files(temp / "data");
+  const IDataService& service = files;
   EXPECT_TRUE(service.LoadData("notes/a.json").is_null());
   ASSERT_TRUE(service.SaveData("notes/a.json", {1, 2}));
 
