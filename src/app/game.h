@@ -17,7 +17,7 @@
 #include "level/level_library.h"
 #include "player/game_resource_data.h"
 #include "player/json_data_service.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "screens/context.h"
 #include "services/services.h"
 #include "ui/context.h"
@@ -84,7 +84,7 @@ class Game {
   engine::Random random_;
   level::LevelLibrary levels_;
   player::GameResourceData wallet_;
-  player::LivesAccount lives_;
+  player::LivesState lives_;
   BackendLink backend_;
   backend::ZubenoServerController serverController_;
   engine::OwnedNode soundNode_;

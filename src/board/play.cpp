@@ -7,7 +7,7 @@
 #include "board/level_data.h"
 #include "engine/core/log.h"
 #include "player/game_resource_data.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "ui/sound_controller.h"
 #include "ui/widgets/focus_overlay.h"
 

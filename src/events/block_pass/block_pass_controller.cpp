@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/saturate.h"
 #include "engine/device/preferences.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "player/stored_dates.h"
 #include "player/stored_values.h"
 #include "player/text_formats.h"
