@@ -28,6 +28,18 @@ TEST_F(Reports, OnlyEventsWithParametersGoBeforeAWorkerThreadHasReportedTheStart
   EXPECT_FALSE(preferences.HasKey("play_level_user_property"));
 }
 
+// An ad's revenue report comes from the ad service's own callback, which a throw would break.
+TEST_F(Reports, AFailingServiceFailsNoCallerWhateverTheEventsForm) {
+  Launch();
+  Frames(5);
+  AnalyticsController& analytics = game->analytics;
+  ASSERT_TRUE(analytics.IsStarted());
+  fake.analytics.throws = true;
+  EXPECT_NO_THROW(analytics.OnEvent("plain"));
+  EXPECT_NO_THROW(analytics.OnEvent("counted", "count", 1));
+  EXPECT_NO_THROW(analytics.OnAdImpression("network", AdInfo{.revenue = 0.02}, "USD"));
+}
+
 TEST_F(Reports, AnUnavailableServiceStaysSilentAndALateAnswerIsHarmless) {
   fake.analytics.answersAtOnce = false;
   Launch();
