@@ -38,8 +38,8 @@ engine::Preferences& ResetFailCounters(engine::Preferences& preferences) {
 Game::Game(engine::Stage& stage, const engine::Device& device, const GameSetup& setup)
     : device_(device),
       dataService_(setup.dataFolder.empty()
-                       ? std::nullopt
-                       : std::optional<player::JsonDataService>(setup.dataFolder)),
+                       ? nullptr
+                       : std::make_unique<player::JsonDataService>(setup.dataFolder)),
       random_(setup.seed),
       levels_(device.assets),
       wallet_(device.preferences),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@
 #include "level/level_library.h"
 #include "player/game_resource_data.h"
 #include "player/json_data_service.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "screens/context.h"
 #include "services/services.h"
 #include "ui/context.h"
@@ -79,11 +80,11 @@ class Game {
 
   // Each member may refer to those above it.
   engine::Device device_;
-  std::optional<player::JsonDataService> dataService_;
+  std::unique_ptr<player::IDataService> dataService_;
   engine::Random random_;
   level::LevelLibrary levels_;
   player::GameResourceData wallet_;
-  player::LivesAccount lives_;
+  player::LivesState lives_;
   BackendLink backend_;
   backend::ZubenoServerController serverController_;
   engine::OwnedNode soundNode_;

@@ -2,7 +2,7 @@
 
 #include "board/game_controller.h"
 #include "events/events.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "player/reward.h"
 #include "screens/context.h"
 #include "screens/gameplay/popups/popup_shop_gameplay_control.h"

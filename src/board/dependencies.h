@@ -10,7 +10,7 @@ class Preferences;
 
 namespace player {
 class GameResourceData;
-class LivesAccount;
+class LivesState;
 }  // namespace player
 
 namespace ui {
@@ -29,7 +29,7 @@ struct Dependencies {
   ui::Context& ui;
   engine::Preferences& preferences;
   player::GameResourceData& wallet;
-  player::LivesAccount& lives;
+  player::LivesState& lives;
   Host& host;
   LevelSource levels;
   /// Shows the developer panel.

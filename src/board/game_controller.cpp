@@ -18,7 +18,7 @@
 #include "level/level_names.h"
 #include "level/validation.h"
 #include "player/game_resource_data.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "ui/sound_controller.h"
 #include "ui/widgets/focus_overlay.h"
 

@@ -7,7 +7,7 @@
 #include "board/level_data.h"
 #include "engine/core/log.h"
 #include "player/game_resource_data.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "ui/sound_controller.h"
 #include "ui/widgets/focus_overlay.h"
 
@@ -27,7 +27,7 @@ Play::Play(engine::Node& node, const Dependencies& outside, EffectPools& effects
       moves_(setting_, timeline_, distribution_, ending_, sweeps_),
       blenders_(setting_, distribution_, ending_, sweeps_),
       tutorial_(setting_) {
-  Listen(hud.Boosters().hintClosed, [this] { Disarm(); });
+  Listen(hud.Boosters().hintClosed, [this] { DeActiveTutorialBooster(); });
 }
 
 void Play::Advance(float frameSeconds) {
@@ -51,14 +51,14 @@ void Play::Tap(engine::Vec2 canvasPoint) {
   } else if (cell && !wantsGroup && cell->holeOnCell) {
     TapHole(*cell->holeOnCell);
   } else if (!tutorial_.IsShowingTutorialHand()) {
-    Disarm();
+    DeActiveTutorialBooster();
   }
 }
 
 void Play::PickGroup(GroupHuman& group) {
   if (!tutorial_.Allows(group)) return;
   tutorial_.DeActiveTutorialHand();
-  Disarm();
+  DeActiveTutorialBooster();
   blenders_.OnUsingBoosterGetHumanSameColor(group);
 }
 
@@ -68,7 +68,7 @@ void Play::TapHole(Hole& hole) {
   if (!std::exchange(isStartGame_, true)) setting_.outside.lives.UseLife();
 
   if (armed_ == Booster::GetHumanAroundHole) {
-    Disarm();
+    DeActiveTutorialBooster();
     blenders_.OnUsingBoosterGetHumanAroundHole(hole);
     return;
   }
@@ -83,10 +83,13 @@ void Play::TapHole(Hole& hole) {
 }
 
 void Play::OnButtonUseBooster(Booster booster) {
+  const bool isExtraQueue = booster == Booster::AddQueuePlace;
   const bool isIntroduced = hud_.Focus().IsActiveFocusOverlay();
   hud_.Focus().Hide();
+  // The hand comes before the count is looked at: with none left it points beside the offer, and
+  // a booster bought there is used on its target.
+  if (isIntroduced && !isExtraQueue) tutorial_.PointForBooster(booster);
 
-  const bool isExtraQueue = booster == Booster::AddQueuePlace;
   const bool isBusy =
       isExtraQueue ? addingQueuePlace_.IsRunning() : armed_ || blenders_.IsWorking();
   if (ending_.IsOver() || isBusy) return;
@@ -102,13 +105,12 @@ void Play::OnButtonUseBooster(Booster booster) {
     addingQueuePlace_ = Delay(player::CONSTANT::TimeUseBoosterAddQueuePlace, [] {});
   } else {
     armed_ = booster;
-    if (isIntroduced) tutorial_.PointForBooster(booster);
     hud_.Boosters().ShowHint(booster, /*hasCloseButton=*/!tutorial_.IsShowingTutorialHand());
   }
   setting_.effects.sound.PlayDefaultButtonSound();
 }
 
-void Play::Disarm() {
+void Play::DeActiveTutorialBooster() {
   armed_.reset();
   hud_.Boosters().HideHint();
 }

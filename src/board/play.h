@@ -38,7 +38,8 @@ class Play final : public engine::Component {
  private:
   void TapHole(Hole& hole);
   void PickGroup(GroupHuman& group);
-  void Disarm();
+  /// Disarms a blender that is armed and not yet picked, and closes its hint.
+  void DeActiveTutorialBooster();
 
   Setting setting_;
   Hud& hud_;

@@ -7,7 +7,7 @@
 #include "engine/scene/node.h"
 #include "level/level_json.h"
 #include "player/game_resource_data.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "ui/context.h"
 
 namespace board {
@@ -70,7 +70,7 @@ class TryPlay final : public engine::Component, private board::Host {
 
   engine::Preferences preferences_;
   player::GameResourceData wallet_;
-  player::LivesAccount lives_;
+  player::LivesState lives_;
   std::optional<level::LevelDataJson> record_;
   board::GameController& board_;
   TryPlayPanel parts_;

@@ -9,7 +9,7 @@ class WallClock;
 
 namespace player {
 class GameResourceData;
-class LivesAccount;
+class LivesState;
 struct Reward;
 }  // namespace player
 
@@ -22,7 +22,7 @@ struct RuleContext {
   engine::Random& random;
   engine::Scheduler& scheduler;
   player::GameResourceData& wallet;
-  player::LivesAccount& lives;
+  player::LivesState& lives;
 };
 
 /// Pays a reward that the player has claimed, after which a win may lead home to the next one.

@@ -68,7 +68,7 @@ inline constexpr int PriceBoosterGetHumanAroundHole = 400;
 inline constexpr int PriceBoosterGetHumanSameColor = 400;
 inline constexpr int DefaultCoinWinGame = 40;
 
-// The keys of `GameResourceData` and `LivesAccount`; go through those.
+// The keys of `GameResourceData` and `LivesState`; go through those.
 
 inline constexpr std::string_view Coin = "Coin";
 inline constexpr std::string_view CurrentLevel = "CurrentLevel";

@@ -5,7 +5,7 @@
 namespace player {
 
 class GameResourceData;
-class LivesAccount;
+class LivesState;
 
 /// What a purchase, a chest or a step of an event gives.
 struct Reward {
@@ -18,6 +18,6 @@ struct Reward {
   bool operator==(const Reward&) const = default;
 };
 
-void Pay(const Reward& reward, GameResourceData& wallet, LivesAccount& lives);
+void Pay(const Reward& reward, GameResourceData& wallet, LivesState& lives);
 
 }  // namespace player

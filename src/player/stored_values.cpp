@@ -1,5 +1,6 @@
 #include "player/stored_values.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/base64.h"
@@ -56,10 +57,8 @@ void SetIntArray(engine::Preferences& preferences, std::string_view key,
 
 std::vector<int> GetIntArray(const engine::Preferences& preferences, std::string_view key,
                              int fallback, int size) {
-  std::vector<int> values;
-  if (preferences.HasKey(key)) values = DecodeIntArray(key, preferences.GetString(key));
-  values.resize(size, fallback);
-  return values;
+  if (!preferences.HasKey(key)) return std::vector<int>(std::max(size, 0), fallback);
+  return DecodeIntArray(key, preferences.GetString(key));
 }
 
 }  // namespace player

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -21,23 +22,6 @@ std::int64_t WholeSeconds(Ticks span) {
 /// Two digits and the unit; nothing for 0.
 std::string Part(int value, std::string_view unit) {
   return value > 0 ? fmt::format("{:02}{}", value, unit) : "";
-}
-
-/// What follows the larger and the smaller of the two parts that a readable duration shows.
-struct Units {
-  std::string_view larger;
-  std::string_view smaller;
-};
-
-std::string Readable(Ticks span, Units withHours, Units withMinutes) {
-  if (span <= Ticks::zero()) return "0s";
-  const DurationParts parts = SplitDuration(span);
-  if (parts.days > 0) return fmt::format("{}d{}", parts.days, Part(parts.hours, "h"));
-  if (parts.hours > 0) {
-    return Part(parts.hours, withHours.larger) + Part(parts.minutes, withHours.smaller);
-  }
-  return fmt::format("{}{:02}{}", Part(parts.minutes, withMinutes.larger), parts.seconds,
-                     withMinutes.smaller);
 }
 
 struct Scaled {
@@ -72,15 +56,11 @@ DurationParts SplitDuration(Ticks span) {
 
 std::string ClockText(Ticks span) {
   const std::int64_t seconds = WholeSeconds(span);
-  if (seconds >= kSecondsPerHour) return TimeFormatHMS(seconds);
-  return fmt::format("{:0>5}", TimeFormatMS(seconds));
+  if (seconds >= kSecondsPerHour) return StringFormatUtils::TimeFormatHMS(seconds);
+  return fmt::format("{:0>5}", StringFormatUtils::TimeFormatMS(seconds));
 }
 
-std::string ToReadableString(Ticks span) { return Readable(span, {"h", "m"}, {"m", "s"}); }
-
-std::string ToReadableString2(Ticks span) { return Readable(span, {":", ""}, {":", ""}); }
-
-std::string GetTimeCoolDown(Ticks span) {
+std::string StringFormatUtils::GetTimeCoolDown(Ticks span) {
   const DurationParts parts = SplitDuration(span);
   if (parts.days > 0) return fmt::format("{}d {}h", parts.days, parts.hours);
   return TimeFormatHMS(WholeSeconds(span));
@@ -89,51 +69,57 @@ std::string GetTimeCoolDown(Ticks span) {
 std::string DaysClockText(Ticks span) {
   const DurationParts parts = SplitDuration(span);
   if (parts.days > 0) return fmt::format("{}d {:02}:{:02}", parts.days, parts.hours, parts.minutes);
-  return TimeFormatHMS(WholeSeconds(span));
+  return StringFormatUtils::TimeFormatHMS(WholeSeconds(span));
 }
 
-std::string TimeFormatHMS(std::int64_t seconds) {
+std::string StringFormatUtils::TimeFormatHMS(std::int64_t seconds) {
   seconds = std::max<std::int64_t>(0, seconds);
   return fmt::format("{:02}:{:0>5}", seconds / kSecondsPerHour,
                      TimeFormatMS(seconds % kSecondsPerHour));
 }
 
-std::string TimeFormatMS(std::int64_t seconds) {
+std::string StringFormatUtils::TimeFormatMS(std::int64_t seconds) {
   seconds = std::max<std::int64_t>(0, seconds);
   return fmt::format("{}:{:02}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
 }
 
-std::string TimeFormatMS2(std::int64_t seconds) {
+std::string StringFormatUtils::TimeFormatMS2(std::int64_t seconds) {
   const std::int64_t minutes = seconds / kSecondsPerMinute;
   return (minutes > 0 ? fmt::format("{}m", minutes) : "") +
          Part(static_cast<int>(seconds % kSecondsPerMinute), "s");
 }
 
-std::string NumberFormat(std::int64_t number) {
+std::string StringFormatUtils::NumberFormat(std::int64_t number) {
   if (number < 10'000) return std::to_string(number);
   const Scaled scaled = Scale(number);
   return Write(scaled, scaled.value == std::floor(scaled.value));
 }
 
-std::string DamageNumberFormat(int number) {
+std::string StringFormatUtils::DamageNumberFormat(int number) {
   if (number < 1'000) return std::to_string(number);
   const Scaled scaled = Scale(number);
   return Write(scaled, scaled.value < std::floor(scaled.value) + 0.1f);
 }
 
-std::string ReplaceStringWithIcon(std::string_view text) {
-  std::string result;
-  for (std::size_t end; (end = text.find('~')) != std::string_view::npos;
-       text.remove_prefix(end + 1)) {
-    const std::size_t start = text.rfind('#', end);
-    if (start == std::string_view::npos) {
-      result += text.substr(0, end + 1);
-    } else {
-      result += fmt::format("{}<sprite name=\"ingame_tut_{}\">", text.substr(0, start),
-                            text.substr(start + 1, end - start - 1));
+std::string StringFormatUtils::ReplaceStringWithIcon(std::string_view text) {
+  std::vector<std::size_t> starts;
+  std::vector<std::size_t> ends;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '#') starts.push_back(at);
+    if (text[at] == '~') ends.push_back(at);
+  }
+  std::string result(text);
+  for (std::size_t k = 0; k < std::min(starts.size(), ends.size()); ++k) {
+    // A "~" ahead of its "#" makes no mark.
+    if (ends[k] < starts[k]) continue;
+    const std::string_view mark = text.substr(starts[k], ends[k] - starts[k] + 1);
+    const std::string tag =
+        fmt::format("<sprite name=\"ingame_tut_{}\">", mark.substr(1, mark.size() - 2));
+    for (std::size_t at = 0; (at = result.find(mark, at)) != std::string::npos; at += tag.size()) {
+      result.replace(at, mark.size(), tag);
     }
   }
-  return result.append(text);
+  return result;
 }
 
 }  // namespace player

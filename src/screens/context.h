@@ -17,7 +17,7 @@ class LevelLibrary;
 
 namespace player {
 class GameResourceData;
-class LivesAccount;
+class LivesState;
 }  // namespace player
 
 namespace services {
@@ -40,7 +40,7 @@ struct Context {
   engine::Preferences& preferences;
   const engine::WallClock& clock;
   player::GameResourceData& wallet;
-  player::LivesAccount& lives;
+  player::LivesState& lives;
   const level::LevelLibrary& levels;
   services::Services& services;
   events::Events& events;

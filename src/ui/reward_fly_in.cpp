@@ -14,9 +14,9 @@ constexpr float kIconSide = 150;
 }  // namespace
 
 RewardFlyIn::RewardFlyIn(engine::Node& node, const engine::Node& target)
-    : Component(node),
-      target_(target),
-      icons_([&node]() -> engine::Image& { return AddIcon(node, "", {}, kIconSide); }) {}
+    : Component(node), target_(target), icons_({[](engine::Node& parent) -> engine::Image& {
+        return AddIcon(parent, "", {}, kIconSide);
+      }}) {}
 
 void RewardFlyIn::Play(const player::Reward& reward) {
   const auto scattered = [&random = GetStage().EffectsRandom()] {
@@ -33,7 +33,7 @@ void RewardFlyIn::Play(const player::Reward& reward) {
 }
 
 void RewardFlyIn::Launch(std::string_view picture, engine::Vec2 from) {
-  engine::Image& icon = icons_.Take();
+  engine::Image& icon = icons_.Spawn(GetNode());
   icon.SetPicture(picture);
   engine::Node& node = icon.GetNode().At(from).Scale(0.4f);
   Start(engine::ScaleTo(node, 1.2f, kFlightSeconds * 0.25f, engine::Ease::OutBack)

@@ -20,7 +20,7 @@ class RewardFlyIn final : public engine::Component {
   void Launch(std::string_view picture, engine::Vec2 from);
 
   const engine::Node& target_;
-  engine::Pool<engine::Image> icons_;
+  engine::CustomObjectPool<engine::Image> icons_;
 };
 
 }  // namespace ui

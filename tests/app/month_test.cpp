@@ -14,7 +14,7 @@
 #include "level/level_library.h"
 #include "level/level_names.h"
 #include "player/game_resource_data.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "services/store/products.h"
 #include "support/game_fixture.h"
 
@@ -225,7 +225,7 @@ class Month : public support::GameFixture {
   void ExpectHomeShowsTheWallet() {
     EXPECT_TRUE(Shows(std::to_string(Coins()))) << Coins();
     if (Context().lives.IsFreePlayActive()) return;  // A countdown stands in for the count.
-    EXPECT_TRUE(Shows(Lives() >= player::LivesAccount::kMaxLifes ? "MAX" : std::to_string(Lives())))
+    EXPECT_TRUE(Shows(Lives() >= player::LivesState::kMaxLifes ? "MAX" : std::to_string(Lives())))
         << Lives();
   }
 
@@ -487,7 +487,7 @@ TEST_F(Month, FromAFreshInstallToLevel60) {
   // tap.
   ASSERT_TRUE(Board().HasLevel());
   EXPECT_TRUE(Shows("Level 1"));
-  EXPECT_EQ(Lives(), player::LivesAccount::kMaxLifes);
+  EXPECT_EQ(Lives(), player::LivesState::kMaxLifes);
   const board::Snapshot untouched = State();
   TapHole(1);
   EXPECT_EQ(State(), untouched) << "the hand holds back the other holes";
@@ -500,7 +500,7 @@ TEST_F(Month, FromAFreshInstallToLevel60) {
     const bool holdsOn = level == 5 || level == 10 || level == 15 || (level > 21 && level <= 27);
     if (IsDayOver(level) && !holdsOn) {
       NextDay();
-      EXPECT_GE(Lives(), player::LivesAccount::kMaxLifes) << "the lives come back overnight";
+      EXPECT_GE(Lives(), player::LivesState::kMaxLifes) << "the lives come back overnight";
       if (CanPress("SeasonEndClaim")) EndTheSeason();
       ExpectHomeShowsTheWallet();
     }

@@ -2,7 +2,7 @@
 
 #include "app/level_fixture.h"
 #include "events/events.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "player/stored_dates.h"
 #include "screens/gameplay/scene_gameplay_controller.h"
 #include "screens/home/home_controller.h"

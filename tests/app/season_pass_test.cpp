@@ -1,6 +1,6 @@
 #include "app/level_fixture.h"
 #include "events/block_pass/reward_track.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -44,7 +44,7 @@ TEST_F(ChainJourney, ChestsAreTakenOneAfterTheOtherAndANewChainLocksThemAgain) {
   EXPECT_EQ(Stored("IndexTreasure"), 0);
   Tap("TreasureChain");
   EXPECT_TRUE(CanPress("ChestClaim0"));
-  EXPECT_FALSE(CanPress("ChestClaim1")) << "a chest of the last chain stays unlocked";
+  EXPECT_FALSE(CanPress("ChestClaim1")) << "a new chain locks the chests of the last one again";
   EXPECT_FALSE(CanPress("BuyTreasure1"));
   Tap("ChestClaim0");
   Relaunch();

@@ -134,21 +134,32 @@ TEST_F(Boosters, TheFlyingHandAllowsOnlyItsThreeGroups) {
   EXPECT_EQ(wallet.CountBooster(kFlying), 1);
 }
 
-TEST_F(Boosters, NoHandBlocksTheBoardWithoutItsTargetOrItsBooster) {
-  struct Case {
-    int level;
-    Booster booster;
-    int owned;
-  };
-  for (const Case& c : {Case{10, kRainbow, 0}, Case{15, kFlying, 2}}) {
-    Start(FiveColors(), c.level);
-    wallet.SetCountBooster(c.booster, c.owned);
-    game.ActiveFocusOverlayUIBooster();
-    game.OnButtonUseBooster(c.booster);
-    TapCell(0, 0);
-    Play({0});
-    EXPECT_EQ(GroupsLeft(), 8) << c.level;
-  }
+TEST_F(Boosters, WithNoneLeftTheHandStillComesAndTheOfferOpensBesideIt) {
+  Start(FiveColors(), 10);
+  wallet.SetCountBooster(kRainbow, 0);
+  game.ActiveFocusOverlayUIBooster();
+  game.OnButtonUseBooster(kRainbow);
+  EXPECT_THAT(host.Take(), ElementsAre("buy 1"));
+  EXPECT_EQ(preferences.GetInt("ActiveTutHandBooster2"), 1);
+  const int groups = GroupsLeft();
+  Play({0});
+  EXPECT_EQ(GroupsLeft(), groups);
+
+  // Bought from the offer, it is used where the hand points.
+  wallet.SetCountBooster(kRainbow, 3);
+  game.OnButtonUseBooster(kRainbow);
+  Play({5});
+  EXPECT_EQ(wallet.CountBooster(kRainbow), 2);
+  EXPECT_EQ(GroupsLeft(), groups - 2);
+}
+
+TEST_F(Boosters, NoHandBlocksTheBoardWithoutItsTarget) {
+  Start(FiveColors(), 15);
+  game.ActiveFocusOverlayUIBooster();
+  game.OnButtonUseBooster(kFlying);
+  TapCell(0, 0);
+  Play({0});
+  EXPECT_EQ(GroupsLeft(), 8);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <climits>
 
 #include "board_fixture.h"
-#include "engine/core/files.h"
 #include "engine/core/random.h"
+#include "support/source_file.h"
 
 namespace board {
 namespace {
@@ -10,8 +10,10 @@ namespace {
 using Controller = BoardTest;
 
 LevelDataJson ReadLevel(const std::string& name) {
-  const auto json = engine::ReadFile("tests/board/levels/" + name + ".json");
-  return level::ParseValidLevel(json.value()).level.value();
+  const std::string path = "tests/board/levels/" + name + ".json";
+  std::optional<LevelDataJson> level = level::ParseValidLevel(support::ReadSourceFile(path)).level;
+  if (!level) throw std::runtime_error(path + " is not a valid level");
+  return *std::move(level);
 }
 
 TEST(LevelStart, PlaysTheFileOfTheLoopAndReportsTheStoredLevel) {

@@ -82,18 +82,53 @@ TEST_F(Scene, ANodeCanChangeParentWithoutMoving) {
   EXPECT_EQ(node.CanvasRect(), before);
 }
 
-TEST_F(Scene, APoolReusesTheFirstNodeThatIsOff) {
+TEST_F(Scene, APoolReusesTheFirstCopyThatIsOffWhereItStands) {
   struct Pooled : Component {
     using Component::Component;
   };
-  Pool<Pooled> pool([this]() -> Pooled& { return root.Spawn<Pooled>(); });
-  Pooled& first = pool.Take();
-  Pooled& second = pool.Take();
+  const Template<Pooled> pooled{[](Node& parent) -> Pooled& { return parent.Spawn<Pooled>(); }};
+  CustomObjectPool<Pooled> pool(pooled);
+  Node& here = root.AddChild().At(100, 50);
+  Node& there = root.AddChild().At(-200, 5).Scale(4);
+  Pooled& first = pool.Spawn(here);
+  Pooled& second = pool.Spawn(here);
   EXPECT_NE(&first, &second);
+  EXPECT_EQ(first.GetNode().Parent(), &here);
+
   first.GetNode().Destroy();
-  second.GetNode().SetActive(false);
-  EXPECT_EQ(&pool.Take(), &second);
+  second.GetNode().At(10, 20).SetActive(false);
+  const Rect before = second.GetNode().CanvasRect();
+  EXPECT_EQ(&pool.Spawn(there), &second);
   EXPECT_TRUE(second.GetNode().IsActive());
+  EXPECT_EQ(second.GetNode().Parent(), &there);
+  EXPECT_EQ(second.GetNode().CanvasRect(), before);
+  // A copy destroyed with its parent keeps its empty place.
+  EXPECT_EQ(pool.Items().size(), 2u);
+  EXPECT_FALSE(pool.Items()[0]);
+  EXPECT_EQ(pool.Spawn(there).GetNode().Parent(), &there);
+  EXPECT_EQ(pool.Items().size(), 3u);
+}
+
+TEST_F(Scene, EachTemplateHasAPoolOfItsOwn) {
+  struct Pooled : Component {
+    Pooled(Node& node, int kind) : Component(node), kind(kind) {}
+    int kind;
+  };
+  const auto kind = [](int number) {
+    return Template<Pooled>{
+        [number](Node& parent) -> Pooled& { return parent.Spawn<Pooled>(number); }};
+  };
+  const Template<Pooled> one = kind(1);
+  const Template<Pooled> two = kind(2);
+  ObjectPoolingUtils<Pooled> pools;
+  Pooled& a = pools.SpawnObject(one, root);
+  EXPECT_EQ(pools.SpawnObject(two, root).kind, 2);
+  a.GetNode().SetActive(false);
+  EXPECT_EQ(&pools.SpawnObject(one, root), &a);
+  EXPECT_EQ(pools.SpawnObject(one, root).kind, 1);
+  ASSERT_EQ(pools.Pools().size(), 2u);
+  EXPECT_EQ(pools.Pools()[0].Items().size(), 2u);
+  EXPECT_EQ(pools.Pools()[1].Items().size(), 1u);
 }
 
 TEST_F(Scene, AnAnimatorFollowsItsTriggersAndKeepsTheLastPose) {

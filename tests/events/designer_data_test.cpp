@@ -15,6 +15,7 @@
 #include "player/constants.h"
 #include "player/user_controller.h"
 #include "services/store/products.h"
+#include "support/source_file.h"
 
 // The events' tables against the game's economy: a won level pays 40 coins, a continue costs 900.
 namespace events {
@@ -110,7 +111,8 @@ TEST(DesignerData, EveryAvatarAndFrameHasItsPicture) {
   for (const auto& [kind, count] :
        {std::pair{"avatar", player::kAvatarCount}, std::pair{"frame", player::kFrameCount}}) {
     for (int id = 0; id < count; ++id) {
-      EXPECT_TRUE(std::filesystem::exists(fmt::format("assets/art/profile/{}_{}.svg", kind, id)))
+      EXPECT_TRUE(std::filesystem::exists(
+          support::SourceFile(fmt::format("assets/art/profile/{}_{}.svg", kind, id))))
           << kind << " " << id;
     }
   }

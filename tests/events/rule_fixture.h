@@ -7,7 +7,7 @@
 #include "engine/flow/scheduler.h"
 #include "events/rule_context.h"
 #include "player/game_resource_data.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 
 namespace events {
 
@@ -48,7 +48,7 @@ struct RuleWorld {
   engine::Random random{1};
   engine::Scheduler scheduler;
   player::GameResourceData wallet{preferences};
-  player::LivesAccount lives{preferences, clock};
+  player::LivesState lives{preferences, clock};
   RuleContext context{preferences, clock, random, scheduler, wallet, lives};
 };
 

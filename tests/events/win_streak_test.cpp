@@ -2,6 +2,7 @@
 
 #include "events/rule_fixture.h"
 #include "events/win_streak/win_streak_controller.h"
+#include "player/stored_values.h"
 
 namespace events {
 namespace {
@@ -147,8 +148,23 @@ TEST(WinStreakTest, DamagedValuesAreClamped) {
   climb.preferences.SetString("WS_lastWinTime", "soon");
   EXPECT_EQ(climb.Launch().CurrentMilestoneIndex(), 3);
   EXPECT_EQ(climb.streak->NumberCurrentWinStreak(), 0);
+  EXPECT_FALSE(climb.streak->IsClaimed(3));
   climb.Win(1);
   EXPECT_EQ(climb.streak->CurrentPoint(), 1);
+}
+
+TEST(WinStreakTest, AClaimedListOfAnotherLengthKeepsWhatItHoldsForTheMilestones) {
+  Climb climb(10);
+  player::SetIntArray(climb.preferences, "WS_StageClaimedMilestones", std::array{1});
+  EXPECT_TRUE(climb.Launch().IsClaimed(0));
+  EXPECT_FALSE(climb.streak->IsClaimed(3));
+  EXPECT_TRUE(climb.streak->GiveReward(1));
+
+  player::SetIntArray(climb.preferences, "WS_StageClaimedMilestones", std::array{0, 1, 0, 0, 1, 1});
+  EXPECT_TRUE(climb.Launch().GiveReward(0));
+  EXPECT_FALSE(climb.streak->GiveReward(1));
+  EXPECT_EQ(player::GetIntArray(climb.preferences, "WS_StageClaimedMilestones", 0, 0),
+            (std::vector{1, 1, 0, 0}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "player/stored_values.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
@@ -11,16 +12,25 @@ namespace player {
 namespace {
 
 using StoredValues = PlayerFixture;
+using testing::IsEmpty;
 
-TEST_F(StoredValues, AnArrayKeepsItsByteFormAndIsPaddedOnReading) {
+TEST_F(StoredValues, AnArrayKeepsItsByteFormAndReadsBackAsItWasWritten) {
   SetIntArray(preferences, "Claims", std::vector{1, -1});
   EXPECT_EQ(preferences.GetString("Claims"), "AQEAAAD/////");
-  EXPECT_EQ(GetIntArray(preferences, "Claims", 7, 3), (std::vector{1, -1, 7}));
+  EXPECT_EQ(GetIntArray(preferences, "Claims", 7, 3), (std::vector{1, -1}));
+  SetIntArray(preferences, "Claims", std::vector{1, 2, 3});
+  EXPECT_EQ(GetIntArray(preferences, "Claims", 7, 1), (std::vector{1, 2, 3}));
+  SetIntArray(preferences, "Claims", std::vector<int>{});
+  EXPECT_EQ(preferences.GetString("Claims"), "AQ==");
+  EXPECT_THAT(GetIntArray(preferences, "Claims", 7, 2), IsEmpty());
   EXPECT_EQ(GetIntArray(preferences, "Absent", 0, 29), std::vector(29, 0));
+}
 
-  for (const char* damaged : {"", "not Base64!", "AQEAAAAAAA==", "AgEAAAA=", "AQ=AAAA=", "===="}) {
+TEST_F(StoredValues, ADamagedArrayReadsAsEmptyNotAsTheDefault) {
+  // Empty text, 1 + 4 + 2 bytes, a type byte of 2, and texts that are not Base64 at all.
+  for (const char* damaged : {"", "AQEAAAAAAA==", "AgEAAAA=", "not Base64!", "AQ=AAAA=", "===="}) {
     preferences.SetString("Claims", damaged);
-    EXPECT_EQ(GetIntArray(preferences, "Claims", 7, 2), (std::vector{7, 7})) << damaged;
+    EXPECT_THAT(GetIntArray(preferences, "Claims", 7, 2), IsEmpty()) << damaged;
   }
 }
 
@@ -76,7 +86,8 @@ TEST_F(StoredValues, ADamagedOrAbsurdDateIsAbsent) {
 
 TEST(JsonDataService, StaysInItsFolderAndKeepsTheOldFileWhenAWriteFails) {
   const support::TempFolder temp;
-  const JsonDataService service(temp / "data");
+  const JsonDataService files(temp / "data");
+  const IDataService& service = files;
   EXPECT_TRUE(service.LoadData("notes/a.json").is_null());
   ASSERT_TRUE(service.SaveData("notes/a.json", {1, 2}));
 

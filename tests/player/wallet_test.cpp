@@ -2,7 +2,7 @@
 
 #include "player/daily_reward_limit.h"
 #include "player/game_resource_data.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "player/player_fixture.h"
 #include "player/reward.h"
 
@@ -50,7 +50,7 @@ TEST_F(Wallet, AmountsNeitherOverflowNorGoNegative) {
 }
 
 TEST_F(Wallet, ARewardReachesWalletLivesAndDisplays) {
-  LivesAccount lives(preferences, clock);
+  LivesState lives(preferences, clock);
   int shownCoins = 0;
   const auto connection = wallet.coinChanged.Connect([&](int coins) { shownCoins = coins; });
   Pay({.coins = 250, .boosters = {0, 3, 0}, .freePlayMinutes = 15}, wallet, lives);

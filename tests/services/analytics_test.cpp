@@ -7,20 +7,37 @@ namespace {
 
 using Reports = ServicesFixture;
 
-TEST_F(Reports, NothingIsSentBeforeAWorkerThreadHasReportedTheStart) {
+TEST_F(Reports, OnlyEventsWithParametersGoBeforeAWorkerThreadHasReportedTheStart) {
   fake.analytics.answersAtOnce = false;
   Launch();
   AnalyticsController& analytics = game->analytics;
   analytics.OnEvent("early");
-  analytics.OnEvent("early", "count", 1);
+  analytics.OnEvent("early_count", "count", 1);
+  analytics.OnAdImpression("network", AdInfo{.revenue = 0.02, .adFormat = "REWARDED"}, "USD");
   analytics.UpdatePlayLevelUserProperty(3);
+  EXPECT_THAT(fake.analytics.events, ElementsAre("early_count", "ad_impression"));
+  ASSERT_EQ(fake.analytics.lastParameters.size(), 6u);
+  EXPECT_EQ(fake.analytics.lastParameters[4].name, "value");
+  EXPECT_EQ(std::get<double>(fake.analytics.lastParameters[4].value), 0.02);
 
   std::thread worker([this] { fake.analytics.answer(std::nullopt); });
   while (!analytics.IsStarted()) Frames(1);
   worker.join();
   analytics.OnEvent("late");
-  EXPECT_THAT(fake.analytics.events, ElementsAre("late"));
+  EXPECT_THAT(fake.analytics.events, ElementsAre("early_count", "ad_impression", "late"));
   EXPECT_FALSE(preferences.HasKey("play_level_user_property"));
+}
+
+// An ad's revenue report comes from the ad service's own callback, which a throw would break.
+TEST_F(Reports, AFailingServiceFailsNoCallerWhateverTheEventsForm) {
+  Launch();
+  Frames(5);
+  AnalyticsController& analytics = game->analytics;
+  ASSERT_TRUE(analytics.IsStarted());
+  fake.analytics.throws = true;
+  EXPECT_NO_THROW(analytics.OnEvent("plain"));
+  EXPECT_NO_THROW(analytics.OnEvent("counted", "count", 1));
+  EXPECT_NO_THROW(analytics.OnAdImpression("network", AdInfo{.revenue = 0.02}, "USD"));
 }
 
 TEST_F(Reports, AnUnavailableServiceStaysSilentAndALateAnswerIsHarmless) {

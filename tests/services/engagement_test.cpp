@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
-#include "engine/core/files.h"
 #include "support/services_fixture.h"
+#include "support/source_file.h"
 
 namespace services {
 namespace {
@@ -127,7 +127,8 @@ TEST(ReviewPrompt, ComesOnceAndFallsBackOnTheStorePage) {
 
 TEST(Settings, ThePackagedOnesAreCompleteAndGarbageReadsAsNothing) {
   using nlohmann::json;
-  const Settings packaged = ReadSettings(json::parse(*engine::ReadFile("assets/settings.json")));
+  const Settings packaged =
+      ReadSettings(json::parse(support::ReadSourceFile("assets/settings.json")));
   std::set<std::string> tokens{packaged.tokens.purchase};
   for (const auto& milestone : packaged.tokens.milestones) tokens.insert(milestone.second);
   EXPECT_EQ(tokens.size(), 13u);

@@ -9,7 +9,7 @@
 #include "board/host.h"
 #include "engine/core/wall_clock.h"
 #include "player/game_resource_data.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "support/test_ui.h"
 
 namespace support {
@@ -96,7 +96,7 @@ struct BoardRig : TestUi {
 
   engine::ManualClock clock{std::chrono::sys_days(std::chrono::year(2027) / 3 / 10)};
   player::GameResourceData wallet{preferences};
-  player::LivesAccount lives{preferences, clock};
+  player::LivesState lives{preferences, clock};
   RecordingHost host;
   level::LevelDataJson record;
   board::GameController& game;

@@ -11,7 +11,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/stage.h"
 #include "player/game_resource_data.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "ui/context.h"
 #include "ui/sound_controller.h"
 
@@ -55,7 +55,7 @@ struct Replay::Rig {
   ui::Context context{stage, sound, {}};
   engine::ManualClock clock{std::chrono::sys_days(std::chrono::year(2027) / 3 / 10)};
   player::GameResourceData wallet{preferences};
-  player::LivesAccount lives{preferences, clock};
+  player::LivesState lives{preferences, clock};
   board::Host host;
   level::LevelDataJson record;
   board::GameController& game;

@@ -34,37 +34,54 @@ Particles& AddExplosion(Node& parent) {
 
 EffectPools::EffectPools(Node& parent, ui::SoundController& soundController)
     : sound(soundController),
-      splashes_([&parent]() -> auto& { return parent.Spawn<FX_BloodVizezControl>(); }),
-      smoke_([&parent]() -> auto& { return parent.Spawn<Particles>(Smoke()); }),
-      stars_([&parent]() -> auto& { return parent.Spawn<Particles>(KeyStars()); }),
-      explosions_([&parent]() -> auto& { return AddExplosion(parent); }),
-      cups_([&parent]() -> auto& { return parent.Spawn<CupVizez>(); }),
-      lines_([&parent]() -> auto& { return parent.Spawn<LineWaterDrawer>(); }) {
-  splashes_.Reserve(kSplashCount);
+      parent_(parent),
+      smoke_{[](Node & under) -> auto& {return under.Spawn<Particles>(Smoke());
+}  // namespace board
+}
+, stars_{[](Node & under) -> auto& {return under.Spawn<Particles>(KeyStars());
+}
+},
+      explosions_{AddExplosion},
+      splashes_({[](Node& under) -> auto& { return under.Spawn<FX_BloodVizezControl>();
+}
+}),
+      // A cup token returns to the effects' layer when it is released.
+      cups_({[&parent](Node& under) -> auto& { return under.Spawn<CupVizez>(parent);
+}
+}),
+      lines_({[](Node& under) -> auto& { return under.Spawn<LineWaterDrawer>();
+}
+}) {
+  splashes_.Reserve(parent_, kSplashCount);
 }
 
 EffectPools::~EffectPools() = default;
 
 void EffectPools::SpawnFXSplashBlood(const Node& space, engine::Vec2 point, int colorId) {
-  FX_BloodVizezControl& splash = splashes_.Take();
+  FX_BloodVizezControl& splash = splashes_.Spawn(parent_);
   splash.SetColor(ui::kFruits.at(colorId).main, ui::kFruits.at(colorId).light);
   Place(splash, space, point);
 }
 
-void EffectPools::SpawnFXSmokeHidden(const Node& on) { Place(smoke_.Take(), on); }
+void EffectPools::SpawnFXSmokeHidden(const Node& on) {
+  Place(particles_.SpawnObject(smoke_, parent_), on);
+}
 
-void EffectPools::SpawnFXStarKeyLock(const Node& on) { Place(stars_.Take(), on); }
+void EffectPools::SpawnFXStarKeyLock(const Node& on) {
+  Place(particles_.SpawnObject(stars_, parent_), on);
+}
 
-void EffectPools::SpawnFxBombExploded(const Node& on) { Place(explosions_.Take(), on); }
+void EffectPools::SpawnFxBombExploded(const Node& on) {
+  Place(particles_.SpawnObject(explosions_, parent_), on);
+}
 
 CupVizez& EffectPools::GetCupVizezFromPool(Node& parent, int colorId) {
-  CupVizez& cup = cups_.Take();
-  cup.GetNode().SetParent(parent);
+  CupVizez& cup = cups_.Spawn(parent);
   cup.SetSpriteCupAndColorFX(colorId);
   return cup;
 }
 
-LineWaterDrawer& EffectPools::GetLineWaterDrawerFromPool() { return lines_.Take(); }
+LineWaterDrawer& EffectPools::GetLineWaterDrawerFromPool() { return lines_.Spawn(parent_); }
 
 bool EffectPools::IsBusy() const {
   return std::ranges::any_of(cups_.Items(), [](const auto& cup) { return cup && cup->IsBusy(); });
@@ -72,9 +89,7 @@ bool EffectPools::IsBusy() const {
 
 void EffectPools::Reset() {
   splashes_.SwitchAllOff();
-  smoke_.DestroyAll();
-  stars_.DestroyAll();
-  explosions_.DestroyAll();
+  particles_.DestroyAll();
   cups_.DestroyAll();
   lines_.DestroyAll();
 }

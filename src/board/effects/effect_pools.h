@@ -41,12 +41,15 @@ class EffectPools {
   ui::SoundController& sound;
 
  private:
-  engine::Pool<FX_BloodVizezControl> splashes_;
-  engine::Pool<engine::Particles> smoke_;
-  engine::Pool<engine::Particles> stars_;
-  engine::Pool<engine::Particles> explosions_;
-  engine::Pool<CupVizez> cups_;
-  engine::Pool<LineWaterDrawer> lines_;
+  engine::Node& parent_;
+  const engine::Template<engine::Particles> smoke_;
+  const engine::Template<engine::Particles> stars_;
+  const engine::Template<engine::Particles> explosions_;
+  /// One pool for each of the three templates above.
+  engine::ObjectPoolingUtils<engine::Particles> particles_;
+  engine::CustomObjectPool<FX_BloodVizezControl> splashes_;
+  engine::CustomObjectPool<CupVizez> cups_;
+  engine::CustomObjectPool<LineWaterDrawer> lines_;
 };
 
 }  // namespace board

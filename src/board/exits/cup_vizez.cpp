@@ -14,9 +14,9 @@ constexpr float kPourDegrees = 60;
 
 }  // namespace
 
-CupVizez::CupVizez(engine::Node& node)
+CupVizez::CupVizez(engine::Node& node, engine::Node& poolParent)
     : Component(node),
-      poolParent_(*node.Parent()),
+      poolParent_(poolParent),
       fruit_(ui::AddImage(node, ui::Fruited("board/token", 0))),
       pour_(node.Spawn<engine::Particles>(PourDrops())) {
   pour_.GetNode().SetActive(false);

@@ -8,8 +8,8 @@ namespace board {
 /// The token of one blended character: it waits on a queue place, or pours itself into a cup.
 class CupVizez final : public engine::Component {
  public:
-  /// The node's parent is the pool's, to which it returns.
-  explicit CupVizez(engine::Node& node);
+  /// `poolParent` is where it returns when it is released.
+  CupVizez(engine::Node& node, engine::Node& poolParent);
 
   /// Also makes it upright, invisible and of its natural size.
   void SetSpriteCupAndColorFX(int colorId);

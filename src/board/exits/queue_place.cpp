@@ -55,10 +55,14 @@ void QueuePlace::MoveQueuePlaceToHoleExit(float timeDelay, int amount, HoleExit&
                                .holeExit = &holeExit});
 }
 
-void QueuePlace::ClearQueuePlace(float timeDelay) {
+void QueuePlace::SetEmpty(float timeDelay) {
   CurrentColorIdQueue = level::kNoColor;
-  NumberSeatOnQueuePlace = 0;
   queueActionPlace_.push_back({.type = ActionTypeQueuePlace::GoToEmpty, .timeDelay = timeDelay});
+}
+
+void QueuePlace::ClearQueuePlace(float timeDelay) {
+  SetEmpty(timeDelay);
+  NumberSeatOnQueuePlace = 0;
 }
 
 void QueuePlace::Advance(float frameSeconds, EffectPools& effects) {
@@ -111,7 +115,7 @@ void QueuePlace::MoveToHoleExit(const ActionQueuePlace& action, EffectPools& eff
   counting_.Stop();
   ShowTaken(firstSeat);
   // Characters assigned since this move was planned keep the place, and its colour.
-  if (IsEmpty()) ClearQueuePlace(0);
+  if (IsEmpty()) SetEmpty(0);
   action.holeExit->UpdateHumanGoHoleExitFromQueue(effects, leaving);
 }
 

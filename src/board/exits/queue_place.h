@@ -27,6 +27,8 @@ class QueuePlace final : public engine::Component {
                           std::vector<CupVizez*> cupFruits = {});
   /// Gives the characters of its last seats to a cup.
   void MoveQueuePlaceToHoleExit(float timeDelay, int amount, HoleExit& holeExit);
+  /// Gives up its colour; the count is left to the caller.
+  void SetEmpty(float timeDelay);
   /// Drops all that it holds.
   void ClearQueuePlace(float timeDelay);
 

@@ -24,8 +24,8 @@ constexpr float kStrideSeconds = 0.3f;
 // Shares of the jump: where it is heard, and from where it runs at double speed.
 constexpr float kJumpSoundAt = 0.5f;
 constexpr float kDiveAt = 0.7f;
-// Around the middle of the bowl, in the grid's units.
-constexpr float kLandingScatter = 25;
+// Around the middle of the bowl, in world units each way, so that it shrinks with the board.
+constexpr float kLandingScatter = 0.25f;
 
 /// Two hops to a stride, rocking from one foot to the other around a lean.
 template <int kLean>
@@ -142,8 +142,9 @@ Routine Human::Jump(const Walk& walk) {
   if (facing_) Animate(random.Pick(kFacings[static_cast<int>(*facing_)].jumps));
 
   const Vec2 start = GetNode().position;
-  const Vec2 end = walk.holeTarget.Bowl() + Vec2{random.Range(-kLandingScatter, kLandingScatter),
-                                                 random.Range(-kLandingScatter, kLandingScatter)};
+  const float scatter = kLandingScatter * walk.grid.UnitsPerWorldUnit();
+  const Vec2 end = walk.holeTarget.Bowl() +
+                   Vec2{random.Range(-scatter, scatter), random.Range(-scatter, scatter)};
   const Vec2 peak{(start.x + end.x) / 2,
                   end.y + random.Range(0.4f, 0.7f) * walk.grid.UnitsPerWorldUnit()};
   for (float p = 0; p < 1;) {

@@ -13,7 +13,7 @@
 #include "board/rules/play_counters.h"
 #include "engine/core/saturate.h"
 #include "player/game_resource_data.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 
 namespace board {
 namespace {

@@ -116,17 +116,19 @@ void Sweeps::CheckMinusIce(int amount, float time) {
 void Sweeps::CheckBombInAllHole(bool isMinusBomb) {
   // Asked once, so that bombs which come due together go off together.
   const bool mayExplode = !ending_.IsOver();
-  for (Hole* hole : setting_.level.ListHoles) {
-    if (hole->CountdownBomb == kNoBomb) continue;
-    BombView& bomb = *hole->view.GetBomb();
-    if (isMinusBomb && hole->CountdownBomb > 0) bomb.Tick(--hole->CountdownBomb);
+  for (Hole* hole : setting_.level.ListHoles) CheckBomb(*hole, isMinusBomb, mayExplode);
+}
 
-    if (!IsColorWaiting(*hole)) {
-      hole->CountdownBomb = kNoBomb;
-      bomb.Defuse();
-    } else if (hole->CountdownBomb == 0 && mayExplode) {
-      Explode(*hole);
-    }
+void Sweeps::CheckBomb(Hole& hole, bool isMinusBomb, bool mayExplode) {
+  if (hole.CountdownBomb == kNoBomb) return;
+  BombView& bomb = *hole.view.GetBomb();
+  if (isMinusBomb && hole.CountdownBomb > 0) bomb.Tick(--hole.CountdownBomb);
+
+  if (!IsColorWaiting(hole)) {
+    hole.CountdownBomb = kNoBomb;
+    bomb.Defuse();
+  } else if (hole.CountdownBomb == 0 && mayExplode) {
+    Explode(hole);
   }
 }
 

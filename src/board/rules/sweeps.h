@@ -33,6 +33,8 @@ class Sweeps {
  private:
   engine::Routine MinusClosedHole(Hole& hole, int amount, float time);
   engine::Routine Vanish(Hole& hole);
+  /// Ticks the hole's bomb when `isMinusBomb`, then defuses it or lets it go off.
+  void CheckBomb(Hole& hole, bool isMinusBomb, bool mayExplode);
   bool IsColorWaiting(const Hole& hole) const;
   void Explode(Hole& hole);
 

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/saturate.h"
 #include "engine/device/preferences.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "player/stored_dates.h"
 #include "player/stored_values.h"
 #include "player/text_formats.h"
@@ -242,7 +242,10 @@ int BlockPassController::Count(std::string_view key) const {
 }
 
 std::vector<int> BlockPassController::Rows(std::string_view key) const {
-  return player::GetIntArray(context_.preferences, key, 0, kPassTiers);
+  std::vector<int> rows = player::GetIntArray(context_.preferences, key, 0, kPassTiers);
+  // A damaged array reads as empty, and an old one may be of another length.
+  rows.resize(kPassTiers, 0);
+  return rows;
 }
 
 }  // namespace events

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "events/block_pass/pass_parts.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "services/store/products.h"
 #include "ui/shop/item_purchase.h"
 
@@ -40,13 +40,13 @@ PopupBuyGoldenTicket::PopupBuyGoldenTicket(Node& node, const ViewContext& contex
   ui::AddCloseButton(panel.frame, context.ui, "GoldenTicketClose").OnClick([this] { Hide(); });
   AddTicketScene(panel.paper, {0, 290});
 
-  using player::LivesAccount;
+  using player::LivesState;
   AddBenefit(panel.paper, 30, "reward/chest_gold",
              fmt::format("Unlock all {} golden rewards of this season", kPassTiers));
   AddBenefit(panel.paper, -135, "icon/heart",
              fmt::format("Hold {} lives instead of {}, and get {} right now",
-                         LivesAccount::kMaxLifes + LivesAccount::kGoldenTicketLifes,
-                         LivesAccount::kMaxLifes, LivesAccount::kGoldenTicketLifes));
+                         LivesState::kMaxLifes + LivesState::kGoldenTicketLifes,
+                         LivesState::kMaxLifes, LivesState::kGoldenTicketLifes));
   AddBenefit(panel.paper, -300, "pass/bonus_case", "Earn bonus coins after the last tier");
   ui::AddText(panel.paper, "Lasts until the season ends", ui::LabelStyle(42, ui::kCocoa),
               {0, -436});

@@ -234,12 +234,13 @@ bool TreasureIslandEventController::IsEventActive() const {
 std::string TreasureIslandEventController::CountdownText() const {
   if (!IsEventActive()) return "24:00:00";
   const engine::Ticks left = (*EventEndTime() - context_.clock.LocalNow()) % std::chrono::days(1);
-  return player::TimeFormatHMS(std::chrono::floor<std::chrono::seconds>(left).count());
+  return player::StringFormatUtils::TimeFormatHMS(
+      std::chrono::floor<std::chrono::seconds>(left).count());
 }
 
 std::string TreasureIslandEventController::LoseCooldownText() const {
   if (!IsInLoseCooldown()) return "Ready!";
-  return player::TimeFormatMS(
+  return player::StringFormatUtils::TimeFormatMS(
       std::chrono::floor<std::chrono::seconds>(GetRemainingCooldown()).count());
 }
 

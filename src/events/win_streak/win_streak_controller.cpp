@@ -163,6 +163,8 @@ void WinStreakController::LoadData() {
   lastWinTime_ = dates.GetUtc(kLastWinKey, DateForm::Binary).value_or(context_.clock.UtcNow());
   eventRestartTime_ = dates.GetUtc(kRestartKey, DateForm::Binary).value_or(player::kMinimumDate);
   claimed_ = player::GetIntArray(preferences, kClaimedKey, 0, Count());
+  // A damaged array reads as empty, and one of another tower is of another length.
+  claimed_.resize(Count(), 0);
 }
 
 void WinStreakController::SaveData() {

@@ -70,16 +70,14 @@ void CoinDisplay::CountUp() {
 }
 
 CoinEffect::CoinEffect(Node& node, Context& context)
-    : Component(node.Fill()),
-      context_(context),
-      poolsEffectGoldFly_([&node]() -> engine::Particles& { return AddFlyingCoins(node); }) {}
+    : Component(node.Fill()), context_(context), poolsEffectGoldFly_({AddFlyingCoins}) {}
 
 void CoinEffect::Play(CoinDisplay& target, int rateGoldPerSecond) {
   context_.ui.sound.PlaySingle(ui::AudioClipPreset::BuyGoldSound);
   Delay(kFlightSeconds, [&target] { target.CountUp(); });
 
   GetNode().BringToFront();
-  engine::Particles& coins = poolsEffectGoldFly_.Take();
+  engine::Particles& coins = poolsEffectGoldFly_.Spawn(GetNode());
   coins.settings.rate = static_cast<float>(rateGoldPerSecond);
   coins.attractor = target.CoinIcon();
 }

@@ -45,7 +45,7 @@ class CoinEffect final : public engine::Component {
 
  private:
   Context& context_;
-  engine::Pool<engine::Particles> poolsEffectGoldFly_;
+  engine::CustomObjectPool<engine::Particles> poolsEffectGoldFly_;
 };
 
 }  // namespace screens

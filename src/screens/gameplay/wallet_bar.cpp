@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/stage.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "screens/common/coin_display.h"
 #include "screens/lives/lives_display.h"
 

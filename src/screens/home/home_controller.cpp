@@ -5,7 +5,7 @@
 #include "events/piggy_bank/piggy_bank_popup.h"
 #include "events/treasure_chain/endless_treasure_view.h"
 #include "events/treasure_island/treasure_island_view.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "screens/common/coin_display.h"
 #include "screens/common/landscape.h"
 #include "screens/home/menu_bottom_controller.h"

@@ -1,7 +1,7 @@
 #include "screens/lives/lives_display.h"
 
 #include "engine/flow/tween.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "ui/theme/reward_row.h"
 
 namespace screens {

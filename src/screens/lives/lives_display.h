@@ -27,7 +27,7 @@ class LivesDisplay final : public engine::Component {
  private:
   void UpdateUILife();
 
-  const player::LivesAccount& lives_;
+  const player::LivesState& lives_;
   ui::Plate countdown_;
   engine::Image& heart_;
   engine::Text& count_;

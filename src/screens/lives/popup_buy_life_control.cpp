@@ -2,7 +2,7 @@
 
 #include "engine/widgets/layout.h"
 #include "player/game_resource_data.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "screens/common/offer_buttons.h"
 #include "screens/lives/lives_display.h"
 #include "services/services.h"

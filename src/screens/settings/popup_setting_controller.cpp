@@ -2,7 +2,7 @@
 
 #include "board/game_controller.h"
 #include "board/host.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "ui/theme/buttons.h"
 
 namespace screens {

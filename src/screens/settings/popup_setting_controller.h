@@ -25,7 +25,7 @@ class PopupSettingController final : public ui::ZBBasePopUp {
   void OnStart() override { switches_->SetUp(); }
   void GoHome();
 
-  const player::LivesAccount& lives_;
+  const player::LivesState& lives_;
   board::GameController& game_;
   const board::Host& host_;
   engine::Action confirmQuit_;

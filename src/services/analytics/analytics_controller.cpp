@@ -29,9 +29,13 @@ AnalyticsController::AnalyticsController(engine::Scheduler& scheduler, Analytics
   });
 }
 
+void AnalyticsController::OnEvent(std::string_view nameEvent) {
+  if (doneInitAnalytics_) OnEvent(nameEvent, {});
+}
+
 void AnalyticsController::OnEvent(std::string_view nameEvent,
                                   std::span<const Parameter> parameters) {
-  if (doneInitAnalytics_) Guarded([&] { analytics_.LogEvent(nameEvent, parameters); });
+  Guarded([&] { analytics_.LogEvent(nameEvent, parameters); });
 }
 
 void AnalyticsController::OnEvent(std::string_view nameEvent, std::string parameterName,

@@ -24,8 +24,12 @@ class AnalyticsController {
   AnalyticsController(engine::Scheduler& scheduler, Analytics& analytics, RemoteConfig& config,
                       engine::Preferences& preferences, Tuning& tuning);
 
-  /// Dropped until the service has started. Never fails the caller.
-  void OnEvent(std::string_view nameEvent, std::span<const Parameter> parameters = {});
+  // None of these fails the caller.
+  /// Dropped until the service has started.
+  void OnEvent(std::string_view nameEvent);
+  /// Sent whether or not the service has started, so that ad revenue that comes before the start
+  /// is not lost.
+  void OnEvent(std::string_view nameEvent, std::span<const Parameter> parameters);
   void OnEvent(std::string_view nameEvent, std::string parameterName, Parameter::Value value);
   void OnAdImpression(std::string platform, const AdInfo& ad, std::string currency);
   void OnUserProperty(std::string_view nameEvent, std::string_view parameterValue);

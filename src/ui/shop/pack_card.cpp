@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "ui/theme/motion.h"
 
 namespace ui {
@@ -46,9 +46,9 @@ PackArt ArtOf(const Product& product) {
 std::string DescriptionOf(const Product& product) {
   if (product.id == services::ProductNoAds) return "No more ads between\nlevels, forever!";
   if (product.id != services::ProductGoldenTicket) return "";
-  using player::LivesAccount;
+  using player::LivesState;
   return fmt::format("Golden season rewards\nand room for {} lives!",
-                     LivesAccount::kMaxLifes + LivesAccount::kGoldenTicketLifes);
+                     LivesState::kMaxLifes + LivesState::kGoldenTicketLifes);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "screens/gameplay/popups/confirmations.h"
 
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "screens/gameplay/event_stake.h"
 #include "screens/gameplay/level_exit.h"
 #include "screens/gameplay/popup_parts.h"

@@ -5,7 +5,7 @@
 #include "board/game_controller.h"
 #include "engine/flow/tween.h"
 #include "events/events.h"
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 #include "screens/common/offer_buttons.h"
 #include "screens/gameplay/event_stake.h"
 #include "screens/gameplay/popup_parts.h"

@@ -1,4 +1,4 @@
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 
 #include <algorithm>
 
@@ -13,49 +13,49 @@ namespace player {
 using engine::UtcTime;
 using namespace std::chrono_literals;
 
-LivesAccount::LivesAccount(engine::Preferences& preferences, const engine::WallClock& clock)
+LivesState::LivesState(engine::Preferences& preferences, const engine::WallClock& clock)
     : preferences_(preferences), clock_(clock), dates_(preferences, clock) {
   RecoverLifes();
 }
 
-int LivesAccount::LifesCount() const {
+int LivesState::LifesCount() const {
   return std::max(0, preferences_.GetInt(CONSTANT::CurrentLife, MaxLifes()));
 }
 
-int LivesAccount::MaxLifes() const {
+int LivesState::MaxLifes() const {
   const bool hasGoldenTicket = preferences_.GetInt(CONSTANT::IsBuyGoldenTicket) != 0;
   return kMaxLifes + (hasGoldenTicket ? kGoldenTicketLifes : 0);
 }
 
-bool LivesAccount::IsFreePlayActive() const { return FreePlayEndTime() > clock_.UtcNow(); }
+bool LivesState::IsFreePlayActive() const { return FreePlayEndTime() > clock_.UtcNow(); }
 
-std::string LivesAccount::CountdownText() const {
+std::string LivesState::CountdownText() const {
   const UtcTime now = clock_.UtcNow();
   if (const auto endTime = FreePlayEndTime(); endTime > now) return ClockText(*endTime - now);
   return IsFull() ? "MAX" : ClockText(LastLifeTime() + LifeCooldown - now);
 }
 
-void LivesAccount::UseLife() {
+void LivesState::UseLife() {
   if (IsFreePlayActive() || LifesCount() == 0) return;
   // The stamp stands still while the account is full, so the wait for this life begins now.
   if (IsFull()) SetLastLifeTime(clock_.UtcNow());
   SetLifesCount(LifesCount() - 1);
 }
 
-void LivesAccount::AddLife(int amountAdd) {
+void LivesState::AddLife(int amountAdd) {
   if (IsFull()) return Announce();
   SetLifesCount(std::clamp(engine::SaturatingAdd(LifesCount(), amountAdd), 0, MaxLifes()));
 }
 
-void LivesAccount::RefillLife() { SetLifesCount(std::max(LifesCount(), MaxLifes())); }
+void LivesState::RefillLife() { SetLifesCount(std::max(LifesCount(), MaxLifes())); }
 
-void LivesAccount::Add3Life() {
+void LivesState::Add3Life() {
   // An account that was never spent from is full, by the maximum that it had before the ticket.
   const int held = std::max(0, preferences_.GetInt(CONSTANT::CurrentLife, kMaxLifes));
   SetLifesCount(engine::SaturatingAdd(held, kGoldenTicketLifes));
 }
 
-void LivesAccount::ActivateFreePlay(int durationInMinutes) {
+void LivesState::ActivateFreePlay(int durationInMinutes) {
   if (durationInMinutes <= 0) return;
   const UtcTime start = IsFreePlayActive() ? *FreePlayEndTime() : clock_.UtcNow();
   dates_.Set(CONSTANT::FreePlayEndTime, DateForm::Culture,
@@ -63,13 +63,13 @@ void LivesAccount::ActivateFreePlay(int durationInMinutes) {
   Announce();
 }
 
-void LivesAccount::CheckMaxLifeAndStartTimeLife() {
+void LivesState::CheckMaxLifeAndStartTimeLife() {
   RecoverLifes();
   engine::Log("Lives: {} of {}", LifesCount(), MaxLifes());
   Announce();
 }
 
-void LivesAccount::Tick() {
+void LivesState::Tick() {
   const std::optional<UtcTime> endTime = FreePlayEndTime();
   if (endTime && *endTime - clock_.UtcNow() <= 1s) {
     EndFreePlay(*endTime);
@@ -81,21 +81,21 @@ void LivesAccount::Tick() {
   }
 }
 
-std::optional<UtcTime> LivesAccount::FreePlayEndTime() const {
+std::optional<UtcTime> LivesState::FreePlayEndTime() const {
   return dates_.GetUtc(CONSTANT::FreePlayEndTime, DateForm::Culture);
 }
 
-UtcTime LivesAccount::LastLifeTime() const {
+UtcTime LivesState::LastLifeTime() const {
   const UtcTime now = clock_.UtcNow();
   return std::min(dates_.GetUtc(CONSTANT::LastLifeTime, DateForm::Culture).value_or(now), now);
 }
 
-void LivesAccount::SetLastLifeTime(UtcTime time) {
+void LivesState::SetLastLifeTime(UtcTime time) {
   dates_.Set(CONSTANT::LastLifeTime, DateForm::Culture, time);
 }
 
 // True when a life came back. The time already counted toward the next one is dropped.
-bool LivesAccount::RecoverLifes() {
+bool LivesState::RecoverLifes() {
   const UtcTime now = clock_.UtcNow();
   const auto stamp = dates_.GetUtc(CONSTANT::LastLifeTime, DateForm::Culture);
   // A stamp in the future means that the clock was set back; no life takes longer for that.
@@ -111,19 +111,19 @@ bool LivesAccount::RecoverLifes() {
   return true;
 }
 
-void LivesAccount::EndFreePlay(UtcTime endTime) {
+void LivesState::EndFreePlay(UtcTime endTime) {
   engine::Log("het time play infinity ");
   dates_.Set(CONSTANT::FreePlayEndTime, DateForm::Culture, kMinimumDate);
   // Regeneration was suspended: however long the period lasted, one life at most is due at its end.
   SetLastLifeTime(std::max(LastLifeTime(), endTime - LifeCooldown));
 }
 
-void LivesAccount::SetLifesCount(int count) {
+void LivesState::SetLifesCount(int count) {
   preferences_.SetInt(CONSTANT::CurrentLife, count);
   Announce();
 }
 
-void LivesAccount::Announce() {
+void LivesState::Announce() {
   changed.Emit();
   ticked.Emit();
 }

@@ -1,4 +1,4 @@
-#include "player/lives_account.h"
+#include "player/lives_state.h"
 
 #include <climits>
 
@@ -8,13 +8,13 @@ namespace player {
 namespace {
 
 struct Lives : PlayerFixture {
-  LivesAccount Open(int count, std::chrono::seconds stampAge) {
+  LivesState Open(int count, std::chrono::seconds stampAge) {
     preferences.SetInt("CurrentLife", count);
     dates.Set("LastLifeTime", DateForm::Culture, clock.UtcNow() - stampAge);
     return {preferences, clock};
   }
 
-  void Run(LivesAccount& lives, std::chrono::seconds span) {
+  void Run(LivesState& lives, std::chrono::seconds span) {
     for (auto passed = 0s; passed < span; ++passed) {
       clock.Advance(1s);
       lives.Tick();
@@ -38,7 +38,7 @@ TEST_F(Lives, ComeBackByTheClock) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.stored << " lives, " << c.stampAge.count() << " s old");
-    LivesAccount lives = Open(c.stored, c.stampAge);
+    LivesState lives = Open(c.stored, c.stampAge);
     Run(lives, c.running);
     EXPECT_EQ(lives.LifesCount(), c.count);
     EXPECT_EQ(lives.CountdownText(), c.countdown);
@@ -46,7 +46,7 @@ TEST_F(Lives, ComeBackByTheClock) {
 }
 
 TEST_F(Lives, TimeAsleepCountsInFull) {
-  LivesAccount lives = Open(1, 0s);
+  LivesState lives = Open(1, 0s);
   int changes = 0;
   const auto connection = lives.changed.Connect([&] { ++changes; });
   clock.Advance(95min);
@@ -56,7 +56,7 @@ TEST_F(Lives, TimeAsleepCountsInFull) {
 }
 
 TEST_F(Lives, OnlyTheLifeThatLeavesAFullAccountRestartsTheWait) {
-  LivesAccount lives = Open(5, 3h);
+  LivesState lives = Open(5, 3h);
   lives.UseLife();
   Run(lives, 1min);
   lives.UseLife();
@@ -67,7 +67,7 @@ TEST_F(Lives, OnlyTheLifeThatLeavesAFullAccountRestartsTheWait) {
 }
 
 TEST_F(Lives, TheGoldenTicketMakesEightOfAnUntouchedFive) {
-  LivesAccount lives(preferences, clock);
+  LivesState lives(preferences, clock);
   preferences.SetInt("IsBuyGoldenTicket", 1);
   lives.Add3Life();
   EXPECT_EQ(lives.LifesCount(), 8);
@@ -75,12 +75,12 @@ TEST_F(Lives, TheGoldenTicketMakesEightOfAnUntouchedFive) {
 }
 
 TEST_F(Lives, UnlimitedPlayAddsUpAndSuspendsSpendingAndRegeneration) {
-  LivesAccount lives = Open(1, 0s);
+  LivesState lives = Open(1, 0s);
   lives.ActivateFreePlay(30);
   Run(lives, 20min);
   lives.ActivateFreePlay(60);
   lives.UseLife();
-  EXPECT_EQ(LivesAccount(preferences, clock).CountdownText(), "01:10:00");
+  EXPECT_EQ(LivesState(preferences, clock).CountdownText(), "01:10:00");
 
   Run(lives, 70min - 2s);
   EXPECT_EQ(lives.CountdownText(), "00:02");

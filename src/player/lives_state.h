@@ -9,9 +9,9 @@
 
 namespace player {
 
-/// Lives and unlimited play. A game has one account, however many displays show it; the store is
-/// its only state, and its clock is UTC.
-class LivesAccount {
+/// The stored lives and unlimited play, and what is done with them. A game has one, however many
+/// displays show it; the store is its only state, and its clock is UTC.
+class LivesState {
  public:
   static constexpr int kMaxLifes = 5;
   static constexpr int kGoldenTicketLifes = 3;
@@ -19,7 +19,7 @@ class LivesAccount {
   static constexpr std::chrono::seconds LifeCooldown{1800};
 
   /// Credits the lives that came back while the game was closed.
-  LivesAccount(engine::Preferences& preferences, const engine::WallClock& clock);
+  LivesState(engine::Preferences& preferences, const engine::WallClock& clock);
 
   /// May exceed `MaxLifes`; never negative.
   int LifesCount() const;
