@@ -160,6 +160,48 @@ TEST_P(PipelineTest, ListenersAndCallbacksThatThrowStopNothing) {
   EXPECT_THAT(LogText(), HasSubstr("thrown on purpose"));
 }
 
+TEST_P(PipelineTest, ListenersMayComeAndGoOnAnyThreadAndHearOnTheMainOne) {
+  LogIn();
+  server_->On(kEventPath, {R"({"code":500})"});
+  ZubenoHttp& http = client_->Http();
+  const std::thread::id mainThread = std::this_thread::get_id();
+  int heard = 0;
+  const auto hear = [&] {
+    EXPECT_EQ(std::this_thread::get_id(), mainThread);
+    ++heard;
+  };
+  engine::Connection events;
+  engine::Connection errors;
+  std::jthread([&] {
+    events = http.ApiProcessingEventHandler.Connect([&](const auto&) { hear(); });
+    errors = http.ApiProcessingErrorEventHandler.Connect([&](const auto&, const auto&) { hear(); });
+  }).join();
+
+  // Others keep connecting and disconnecting meanwhile, on threads of their own.
+  std::atomic<bool> isDone = false;
+  std::vector<std::jthread> others;
+  for (int i = 0; i < 3; ++i) {
+    others.emplace_back([&] {
+      for (int n = 0; n < 1'000'000 && !isDone; ++n) {
+        const engine::Connection event = http.ApiProcessingEventHandler.Connect([](const auto&) {});
+        const engine::Connection error =
+            http.ApiProcessingErrorEventHandler.Connect([](const auto&, const auto&) {});
+      }
+    });
+  }
+  constexpr int kCalls = 20;
+  for (int i = 0; i < kCalls; ++i) WriteEvent();
+  std::jthread([&] {
+    events.Disconnect();
+    errors.Disconnect();
+  }).join();
+  WriteEvent();
+  isDone = true;
+  others.clear();
+  // Each failed call raises the event before it, and the error event.
+  EXPECT_EQ(heard, 2 * kCalls);
+}
+
 TEST_P(PipelineTest, ARequestThatCannotBeWrittenFailsUnsent) {
   LogIn();
   WriteClientPlayerEventRequest request;
