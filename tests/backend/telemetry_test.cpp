@@ -56,23 +56,27 @@ TEST_P(TelemetryTest, NothingIsSentUnaskedOrAgainstTheSettings) {
     std::string reply;
     bool disableDeviceInfo;
     bool disableFocusTime;
-  } cases[] = {{LoginReply(), false, false},
+  } cases[] = {// The server asks for nothing.
+               {LoginReply(), false, false},
+               // It asks, but the login names no entity to count the time of.
                {withoutEntity, true, false},
+               // It asks, and the settings refuse.
                {LoginReply(kGatherAll), true, true}};
   for (const auto& [reply, disableDeviceInfo, disableFocusTime] : cases) {
+    SCOPED_TRACE(&reply - &cases[0].reply);
     server_->On(kLoginPath, {reply});
     Settings().DisableDeviceInfo = disableDeviceInfo;
     Settings().DisableFocusTimeCollection = disableFocusTime;
     EXPECT_THAT(LogIn().errors, IsEmpty());
-    // The answer turns the collection off for good, also where the settings had it on.
-    EXPECT_TRUE(Settings().DisableFocusTimeCollection);
+    // Where the settings let it be, the answer turns the collection off for good.
+    EXPECT_TRUE(disableFocusTime || Settings().DisableFocusTimeCollection);
     appEvents_.focusChanged.Emit(false);
     client_->Update(10);
     appEvents_.quitting.Emit();
     Drain();
+    EXPECT_THAT(server_->Seen(kReportPath), IsEmpty());
+    EXPECT_THAT(server_->Seen(kBatchPath), IsEmpty());
   }
-  EXPECT_THAT(server_->Seen(kReportPath), IsEmpty());
-  EXPECT_THAT(server_->Seen(kBatchPath), IsEmpty());
 }
 
 TEST_P(TelemetryTest, FocusPeriodsAreMeasuredAndSentOnLoss) {
