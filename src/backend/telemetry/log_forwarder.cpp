@@ -13,19 +13,8 @@ namespace backend {
 namespace {
 
 std::string_view NameOf(LogType type) {
-  switch (type) {
-    case LogType::Error:
-      return "Error";
-    case LogType::Assert:
-      return "Assert";
-    case LogType::Warning:
-      return "Warning";
-    case LogType::Log:
-      break;
-    case LogType::Exception:
-      return "Exception";
-  }
-  return "Log";
+  constexpr std::string_view kNames[] = {"Error", "Assert", "Warning", "Log", "Exception"};
+  return kNames[static_cast<int>(type)];
 }
 
 LogType TypeOf(engine::LogLevel level) {
