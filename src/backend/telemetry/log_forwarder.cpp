@@ -96,7 +96,8 @@ void ZubenoLogger::WriteLogThreadWorker(const std::stop_token& stop) {
     const std::vector<std::string> batch = std::exchange(queue_, {});
     lock.unlock();
 
-    // An uploader that throws is told of it in the next batch, not at once over and over.
+    // What an uploader throws is logged, and so goes out with the next batch. Ending the thread
+    // instead would have that very line start another one, over and over.
     log_.Guard([&] {
       uploader_->BeginUploadLog();
       for (const std::string& text : batch) uploader_->UploadLog(text);
@@ -106,7 +107,7 @@ void ZubenoLogger::WriteLogThreadWorker(const std::stop_token& stop) {
     lock.lock();
     const LoggerPace::Time now = pace_->Now();
     if (!batch.empty()) killTime = now + kThreadKillTimeout;
-    // Under the lock that lines are queued under: a line that comes now starts another thread.
+    // Decided under the queue's lock, so that a line queued from now on starts another thread.
     if (stop.stop_requested() || (now > killTime && queue_.empty())) {
       isWorking_ = false;
       return;
