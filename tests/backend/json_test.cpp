@@ -37,6 +37,8 @@ TEST(JsonTextTest, ReadsLenientlyAndWritesCompactly) {
   EXPECT_TRUE(DeserializeObject("-42").As<std::int64_t>());
   EXPECT_EQ(DeserializeObject("0").Get(), JsonValue::Variant(std::uint64_t{0}));
   EXPECT_EQ(DeserializeObject("-0").Get(), JsonValue::Variant(std::int64_t{0}));
+  EXPECT_EQ(DeserializeObject("[-0]"), DeserializeObject("[0]"));
+  EXPECT_NE(DeserializeObject("[-0]"), DeserializeObject("[0.0]"));
   EXPECT_EQ(FromJsonValue<std::uint32_t>(DeserializeObject("-0")), 0u);
   EXPECT_TRUE(DeserializeObject("4e2").As<double>());
   EXPECT_EQ(SerializeObject(0.1f), "0.1");

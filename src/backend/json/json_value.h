@@ -59,6 +59,7 @@ class JsonValue {
   }
   const Variant& Get() const { return value_; }
 
+  /// Numbers of different types differ, but for a signed and an unsigned integer of equal value.
   bool operator==(const JsonValue& other) const;
 
  private:
