@@ -58,6 +58,33 @@ TEST_F(Backend, TheGameLogsInAsOneDeviceAndReportsThePlayersState) {
   EXPECT_EQ(server.Seen("/Login")[0].body, server.Seen("/Login")[1].body);
 }
 
+TEST_F(Backend, APurchaseIsReportedWithThePlayersStateAfterItsGrant) {
+  // A login that asks for the device report: the client sends it before the game hears that the
+  // login has succeeded, so the report's arrival says that purchases are reported from now on.
+  server.On("/LoginWithCustomID", {R"({"code":200,"data":{"SessionTicket":"t","UserId":"U1",)"
+                                   R"("SettingsForUser":{"GatherDeviceInfo":true}}})"});
+  PointAtServer(dataFolder);
+  StartAtHome(12, {{"Coin", 900}, {"CountBoosterGetHumanAroundHole", 5}});
+  ASSERT_TRUE(RunUntil(*this, [&] { return !server.Seen("/ReportDeviceInfo").empty(); }));
+
+  Tap("TabShop");
+  Tap("BuyNoadsbundle");
+  ASSERT_EQ(providers.store.asked.back(), "zubeno.game.tarvel.kesh.noadsbundle");
+  providers.store.Pay(providers.store.asked.back());
+  ASSERT_TRUE(RunUntil(*this, [&] { return !server.Seen("/WritePlayerEvent").empty(); }));
+
+  // The bundle gives 2000 coins and five of each booster.
+  EXPECT_EQ(Context().wallet.Coin(), 2900);
+  const nlohmann::json event = nlohmann::json::parse(server.Seen("/WritePlayerEvent")[0].body);
+  EXPECT_EQ(event["EventName"], "LogEventIAP");
+  EXPECT_EQ(event["Body"]["IdIAP"], "zubeno.game.tarvel.kesh.noadsbundle");
+  EXPECT_EQ(event["Body"]["Coin"], 2900);
+  EXPECT_EQ(event["Body"]["CountBooster1"], 7);
+  EXPECT_EQ(event["Body"]["CountBooster2"], 10);
+  EXPECT_EQ(event["Body"]["CountBooster3"], 7);
+  EXPECT_EQ(server.Seen("/WritePlayerEvent").size(), 1u);
+}
+
 TEST_F(Backend, AnUnusableSettingIsShownAndTheGamePlaysOn) {
   ASSERT_TRUE(
       engine::WriteFile(dataFolder / "settings.json", R"({"backend":{"RequestTimeout":-1}})"));

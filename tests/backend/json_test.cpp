@@ -24,12 +24,22 @@ TEST(JsonTextTest, ReadsLenientlyAndWritesCompactly) {
       {"[18446744073709551615,-9223372036854775808]",
        "[18446744073709551615,-9223372036854775808]"},
       {"[0.1,5.0,1e20,1e14,0.0001,0.00001]", "[0.1,5,1E+20,100000000000000,0.0001,1E-05]"},
+      {"[-0,0,-0.0,1E2,1e+2,1e-2,-1.5E-3]", "[0,0,-0,100,100,0.01,-0.0015]"},
+      {"\r\n{\"\" : {}, \"{\":[], \"a b\":{\"c\":{\"d\":[{}]}}, \"\\u0041\":\"}\"}\t",
+       R"({"":{},"{":[],"a b":{"c":{"d":[{}]}},"A":"}"})"},
+      {R"({"true":true,"false":false,"null":null,"n":-7,"s":"x"})",
+       R"({"true":true,"false":false,"null":null,"n":-7,"s":"x"})"},
   };
   for (const auto& [text, written] : cases) {
     EXPECT_EQ(SerializeObject(DeserializeObject(text)), written);
   }
   EXPECT_TRUE(DeserializeObject("42").As<std::uint64_t>());
   EXPECT_TRUE(DeserializeObject("-42").As<std::int64_t>());
+  EXPECT_EQ(DeserializeObject("0").Get(), JsonValue::Variant(std::uint64_t{0}));
+  EXPECT_EQ(DeserializeObject("-0").Get(), JsonValue::Variant(std::int64_t{0}));
+  EXPECT_EQ(DeserializeObject("[-0]"), DeserializeObject("[0]"));
+  EXPECT_NE(DeserializeObject("[-0]"), DeserializeObject("[0.0]"));
+  EXPECT_EQ(FromJsonValue<std::uint32_t>(DeserializeObject("-0")), 0u);
   EXPECT_TRUE(DeserializeObject("4e2").As<double>());
   EXPECT_EQ(SerializeObject(0.1f), "0.1");
 }
@@ -38,6 +48,11 @@ TEST(JsonTextTest, RefusesWhatIsNotJson) {
   for (const char* text : {"", " ", "tru", "{", "[1", R"({"a"})", R"({"a":})", "\"open", "\"a\\",
                            R"("\u12")", R"("\u12G4")", R"("\ud83c")", R"("\ud83c\u0041")",
                            R"("\udf53")", "-", "1.2.3", "1e999", "18446744073709551616"}) {
+    EXPECT_FALSE(TryDeserializeObject(text)) << text;
+  }
+  // Within an object, what begins no token at all begins no name either.
+  for (const char* text : {R"({x": 1})", R"({"a": 1 x})", R"({"a": 1 x": 2})",
+                           R"({"a": 1, nul": 2})", "{\xC3\xA9\": 1}", R"([{"a":1},{b":2}])"}) {
     EXPECT_FALSE(TryDeserializeObject(text)) << text;
   }
   EXPECT_THROW(DeserializeObject("{"), JsonError);

@@ -2,6 +2,7 @@
 
 #include "backend/api/events_api.h"
 #include "backend/client_fixture.h"
+#include "backend/head_recorder.h"
 
 namespace backend {
 namespace {
@@ -13,6 +14,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Key;
 using testing::Not;
+using testing::StartsWith;
 using testing::Throws;
 
 auto IsRefusedWith(ZubenoExceptionCode code) {
@@ -51,25 +53,44 @@ TEST_P(PipelineTest, EveryFailedLoginEndsInItsErrorCallback) {
   server_->On("/ip", {"busy", 503});
   const ZubenoError lookup = LogIn().errors.at(0);
   EXPECT_EQ(lookup.GenerateErrorReport(), ": Failed to get client IP: HTTP status 503");
+  EXPECT_EQ(lookup.HttpCode, 0);
+  EXPECT_EQ(lookup.CustomData, JsonValue("mine"));
+  // A failed look-up must not say `Success`, which is all that a record holds by default.
   EXPECT_EQ(lookup.Error, ZubenoErrorCode::ConnectionError);
 
   EXPECT_EQ(server_->Seen(kLoginPath).size(), 2u);
   EXPECT_FALSE(client_->Api().IsClientLoggedIn());
 }
 
-TEST_P(PipelineTest, OnlyAnAddressIsSentAsTheClientsAddress) {
-  const std::pair<std::string, bool> cases[] = {{"2001:db8::1", true},
-                                                {"", false},
-                                                {"<html>", false},
-                                                {"1.2.3.4\r\nX-Evil: 1", false},
-                                                {"1.2.3.4\0junk"s, false}};
-  for (const auto& [body, isSent] : cases) {
+TEST_P(PipelineTest, TheLookedUpTextIsSentAsTheClientsAddress) {
+  // Only the worker's client sends a header without a value; the engine's leaves it out and says
+  // so.
+  const std::optional<std::string> empty =
+      IsWorker() ? std::optional<std::string>("") : std::nullopt;
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"2001:db8::1", "2001:db8::1"},
+      {"\t203.0.113.7\r\n", "203.0.113.7"},
+      {"<html> a page </html>", "<html> a page </html>"},
+      {"", empty},
+      {" \n", empty},
+      {"1.2.3.4\r\nX-Evil: 1", std::nullopt},
+      {"1.2.3.4\nX-Evil: 1", std::nullopt},
+      {"1.2.3.4\0junk"s, std::nullopt}};
+  // The login goes where every header line is seen as it was sent.
+  const HeadRecorder backend(LoginReply());
+  Settings().ProductionApiHost = backend.Url();
+  for (const auto& [body, sent] : cases) {
+    SCOPED_TRACE(testing::PrintToString(body));
     server_->On("/ip", {body});
     EXPECT_EQ(LogIn({{"x-client-ip", "mine"}}).results.size(), 1u);
-    const auto headers = server_->Seen(kLoginPath).back().headers;
-    EXPECT_EQ(headers.contains("X-Client-IP"), isSent) << body;
-    EXPECT_FALSE(headers.contains("x-client-ip"));
+    const std::string head = backend.Heads().back();
+    EXPECT_THAT(head, StartsWith("POST /user/LoginWithCustomID?"));
+    EXPECT_EQ(HeaderLine(head, "X-Client-IP"), sent);
+    EXPECT_THAT(head, Not(HasSubstr("mine")));
+    EXPECT_THAT(head, Not(HasSubstr("X-Evil")));
   }
+  EXPECT_EQ(LogText().find("Null header: X-Client-IP = \n") != std::string::npos, !IsWorker());
+  EXPECT_THAT(LogText(), HasSubstr(R"(Invalid header left out: "X-Client-IP")"));
 }
 
 TEST_P(PipelineTest, HeadersAreRankedAndChecked) {
@@ -137,6 +158,48 @@ TEST_P(PipelineTest, ListenersAndCallbacksThatThrowStopNothing) {
   }
   EXPECT_THAT(steps, ElementsAre("pre", "post", "result", "pre", "error event", "error"));
   EXPECT_THAT(LogText(), HasSubstr("thrown on purpose"));
+}
+
+TEST_P(PipelineTest, ListenersMayComeAndGoOnAnyThreadAndHearOnTheMainOne) {
+  LogIn();
+  server_->On(kEventPath, {R"({"code":500})"});
+  ZubenoHttp& http = client_->Http();
+  const std::thread::id mainThread = std::this_thread::get_id();
+  int heard = 0;
+  const auto hear = [&] {
+    EXPECT_EQ(std::this_thread::get_id(), mainThread);
+    ++heard;
+  };
+  engine::Connection events;
+  engine::Connection errors;
+  std::jthread([&] {
+    events = http.ApiProcessingEventHandler.Connect([&](const auto&) { hear(); });
+    errors = http.ApiProcessingErrorEventHandler.Connect([&](const auto&, const auto&) { hear(); });
+  }).join();
+
+  // Others keep connecting and disconnecting meanwhile, on threads of their own.
+  std::atomic<bool> isDone = false;
+  std::vector<std::jthread> others;
+  for (int i = 0; i < 3; ++i) {
+    others.emplace_back([&] {
+      for (int n = 0; n < 1'000'000 && !isDone; ++n) {
+        const engine::Connection event = http.ApiProcessingEventHandler.Connect([](const auto&) {});
+        const engine::Connection error =
+            http.ApiProcessingErrorEventHandler.Connect([](const auto&, const auto&) {});
+      }
+    });
+  }
+  constexpr int kCalls = 20;
+  for (int i = 0; i < kCalls; ++i) WriteEvent();
+  std::jthread([&] {
+    events.Disconnect();
+    errors.Disconnect();
+  }).join();
+  WriteEvent();
+  isDone = true;
+  others.clear();
+  // Each failed call raises the event before it, and the error event.
+  EXPECT_EQ(heard, 2 * kCalls);
 }
 
 TEST_P(PipelineTest, ARequestThatCannotBeWrittenFailsUnsent) {

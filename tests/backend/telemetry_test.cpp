@@ -1,5 +1,3 @@
-#include <future>
-
 #include "backend/client_fixture.h"
 
 namespace backend {
@@ -9,7 +7,6 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::StartsWith;
 
 constexpr const char* kBatchPath = "/log/WriteEvents";
 constexpr const char* kReportPath = "/user/ReportDeviceInfo";
@@ -59,23 +56,27 @@ TEST_P(TelemetryTest, NothingIsSentUnaskedOrAgainstTheSettings) {
     std::string reply;
     bool disableDeviceInfo;
     bool disableFocusTime;
-  } cases[] = {{LoginReply(), false, false},
+  } cases[] = {// The server asks for nothing.
+               {LoginReply(), false, false},
+               // It asks, but the login names no entity to count the time of.
                {withoutEntity, true, false},
+               // It asks, and the settings refuse.
                {LoginReply(kGatherAll), true, true}};
   for (const auto& [reply, disableDeviceInfo, disableFocusTime] : cases) {
+    SCOPED_TRACE(&reply - &cases[0].reply);
     server_->On(kLoginPath, {reply});
     Settings().DisableDeviceInfo = disableDeviceInfo;
     Settings().DisableFocusTimeCollection = disableFocusTime;
     EXPECT_THAT(LogIn().errors, IsEmpty());
-    // The answer turns the collection off for good, also where the settings had it on.
-    EXPECT_TRUE(Settings().DisableFocusTimeCollection);
+    // Where the settings let it be, the answer turns the collection off for good.
+    EXPECT_TRUE(disableFocusTime || Settings().DisableFocusTimeCollection);
     appEvents_.focusChanged.Emit(false);
     client_->Update(10);
     appEvents_.quitting.Emit();
     Drain();
+    EXPECT_THAT(server_->Seen(kReportPath), IsEmpty());
+    EXPECT_THAT(server_->Seen(kBatchPath), IsEmpty());
   }
-  EXPECT_THAT(server_->Seen(kReportPath), IsEmpty());
-  EXPECT_THAT(server_->Seen(kBatchPath), IsEmpty());
 }
 
 TEST_P(TelemetryTest, FocusPeriodsAreMeasuredAndSentOnLoss) {
@@ -137,38 +138,6 @@ TEST_P(TelemetryTest, EventsWaitWithinABoundUntilTheyCanBeSent) {
   std::size_t sent = 0;
   for (const SeenRequest& batch : server_->Seen(kBatchPath)) sent += EventsOf(batch).size();
   EXPECT_EQ(sent, 1 + ScreenTimeTracker::kMaxQueuedEvents);
-}
-
-using LogForwarderTest = ClientFixture;
-INSTANTIATE_TEST_SUITE_P(, LogForwarderTest, testing::Values(WebRequestType::QentzWebRequest));
-
-TEST_P(LogForwarderTest, ForwardsMaskedLinesFromAnyThreadOnceSwitchedOn) {
-  struct Collector : LogUploader {
-    void UploadLog(const std::string& message) override { texts.push_back(message); }
-    void EndUploadLog() override { batch.set_value(texts); }
-    std::vector<std::string> texts;
-    std::promise<std::vector<std::string>> batch;
-  };
-  auto collector = std::make_unique<Collector>();
-  std::future<std::vector<std::string>> batch = collector->batch.get_future();
-  client_->InitializeLogger(std::move(collector));
-  EXPECT_THROW(client_->InitializeLogger(), std::logic_error);
-
-  Settings().LoggerHost = "logs.example";
-  client_->Update(0);
-  engine::Log("not yet");
-  Settings().EnableRealTimeLogging = true;
-  client_->Update(0);
-  {
-    const auto write = [] { engine::LogWarning(R"("SessionTicket":"abc")"); };
-    const std::jthread writers[] = {std::jthread(write), std::jthread(write)};
-  }
-
-  ASSERT_EQ(batch.wait_for(60s), std::future_status::ready);
-  const std::vector<std::string> texts = batch.get();
-  EXPECT_THAT(texts.at(0), StartsWith("Logging System Info: ="));
-  EXPECT_THAT(texts.at(0), HasSubstr("System Info - DeviceUniqueId: ***\n"));
-  EXPECT_EQ(texts.at(1), R"(Warning: "SessionTicket":"***")");
 }
 
 }  // namespace

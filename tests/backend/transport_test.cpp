@@ -65,11 +65,46 @@ TEST_P(TransportTest, EveryBrokenExchangeEndsInOneError) {
   EXPECT_EQ(WriteEvent().results.at(0).EventId, "7");
 }
 
+TEST_P(TransportTest, EachRequestCarriesItsTimeOutAndKeepAlive) {
+  struct Carried {
+    std::string url;
+    std::chrono::milliseconds timeout;
+    bool keepAlive;
+  };
+  std::mutex mutex;
+  std::vector<Carried> carried;
+  // The worker's requests are made on its thread.
+  http_.before = [&](engine::HttpRequest& request) {
+    const std::scoped_lock lock(mutex);
+    carried.push_back({request.url, request.timeout, request.keepAlive});
+  };
+  const std::pair<int, bool> cases[] = {{1234, false}, {4321, true}};
+  for (const auto& [timeout, keepAlive] : cases) {
+    Settings().RequestTimeout = timeout;
+    Settings().RequestKeepAlive = keepAlive;
+    carried.clear();
+    LogIn();
+    WriteEvent();
+    ASSERT_EQ(carried.size(), 3u);
+    EXPECT_THAT(carried[0].url, StartsWith(server_->Url() + "/ip?"));
+    EXPECT_EQ(carried[0].timeout, 60s);
+    EXPECT_TRUE(carried[0].keepAlive);
+    // Only the worker's transport follows the settings; the engine's allows a minute.
+    for (const Carried& call : {carried[1], carried[2]}) {
+      EXPECT_EQ(call.timeout, IsWorker() ? std::chrono::milliseconds(timeout) : 60s) << call.url;
+      EXPECT_EQ(call.keepAlive, IsWorker() ? keepAlive : true) << call.url;
+    }
+    EXPECT_EQ(server_->Seen(kEventPath).back().headers.contains("Connection"),
+              IsWorker() && !keepAlive);
+  }
+}
+
 TEST_P(TransportTest, ASilentServerTimesOut) {
   LogIn();
+  // What allows a minute is cut short, to keep the test quick.
+  Settings().RequestTimeout = 50;
   http_.before = [](engine::HttpRequest& request) {
-    EXPECT_LE(request.timeout, 60s);
-    request.timeout = 50ms;
+    if (request.timeout == 60s) request.timeout = 50ms;
   };
   server_->On(kEventPath, {.manner = Answer::Manner::Silent});
   EXPECT_THAT(WriteEvent().errors.at(0).ErrorMessage, StartsWith("Timeout"));

@@ -1,7 +1,5 @@
 #include "backend/api/client_api.h"
 
-#include <arpa/inet.h>
-
 #include "backend/http/zubeno_http.h"
 #include "backend/text.h"
 
@@ -11,14 +9,9 @@ namespace {
 constexpr std::string_view kClientIpHeader = "X-Client-IP";
 constexpr std::string_view kLoginPath = "/LoginWithCustomID";
 
-bool IsIpAddress(const std::string& text) {
-  in6_addr address{};
-  return text.find('\0') == std::string::npos && (inet_pton(AF_INET, text.c_str(), &address) == 1 ||
-                                                  inet_pton(AF_INET6, text.c_str(), &address) == 1);
-}
-
 void FailLookup(const CallRequestContainer& call, const std::string& reason) {
   if (!call.ErrorCallback) return;
+  // Not the record's default, `Success`: a failure must not read as one.
   call.ErrorCallback({.Error = ZubenoErrorCode::ConnectionError,
                       .ErrorMessage = "Failed to get client IP: " + reason,
                       .CustomData = call.CustomData});
@@ -48,8 +41,9 @@ void ZubenoClientAPI::LoginWithCustomID(LoginWithCustomIDRequest request,
 }
 
 void ZubenoClientAPI::SendLogin(const SharedCall& call, std::string_view address) const {
-  RemoveHeader(call->RequestHeaders, kClientIpHeader);
-  if (std::string text(address); IsIpAddress(text)) call->RequestHeaders.Set(kClientIpHeader, text);
+  // Whatever the service said, an empty text too; a value that would end or split the header's line
+  // is left out with the other headers that cannot be sent.
+  SetHeader(call->RequestHeaders, kClientIpHeader, std::string(address));
   try {
     Send({"user", kLoginPath, AuthType::None}, call);
   } catch (const std::exception& exception) {

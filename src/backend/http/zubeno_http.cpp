@@ -80,8 +80,8 @@ void ZubenoHttp::Update() {
 }
 
 void ZubenoHttp::ClearAllEvents() {
-  ApiProcessingEventHandler = {};
-  ApiProcessingErrorEventHandler = {};
+  ApiProcessingEventHandler.Clear();
+  ApiProcessingErrorEventHandler.Clear();
 }
 
 void ZubenoHttp::InitializeHttp() {

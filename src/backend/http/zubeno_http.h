@@ -7,6 +7,7 @@
 #include "backend/http/polled_requests.h"
 #include "backend/http/worker_transport.h"
 #include "backend/settings/zubeno_settings.h"
+#include "backend/shared_signal.h"
 #include "engine/core/signal.h"
 
 namespace backend {
@@ -44,9 +45,11 @@ class ZubenoHttp final : private CallCompletion {
   int GetPendingMessages() const { return transport_ ? transport_->GetPendingMessages() : 0; }
   ZubenoSettings& Settings() const { return settings_; }
 
-  /// Before each call, and after each that succeeds. What a listener throws is logged.
-  engine::Signal<const ApiProcessingEventArgs&> ApiProcessingEventHandler;
-  engine::Signal<const ZubenoRequestCommon&, const ZubenoError&> ApiProcessingErrorEventHandler;
+  /// Before each call, and after each that succeeds; and after each that fails. Listeners may
+  /// connect and disconnect on any thread, and hear the events on the main thread. What a listener
+  /// throws is logged.
+  SharedSignal<const ApiProcessingEventArgs&> ApiProcessingEventHandler;
+  SharedSignal<const ZubenoRequestCommon&, const ZubenoError&> ApiProcessingErrorEventHandler;
   void ClearAllEvents();
 
   /// After a successful call's credentials are captured, and before anyone else hears of it.

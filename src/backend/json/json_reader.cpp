@@ -66,6 +66,14 @@ class Reader {
     return at_ != end_;
   }
 
+  /// Whether no token begins here, after white space: no mark, number, word or text.
+  bool StartsNoToken() const {
+    constexpr std::string_view kMarks = "{}[],:\"-";
+    const std::string_view rest(at_, end_ - at_);
+    return kMarks.find(*at_) == std::string_view::npos && !IsDigit(*at_) &&
+           !rest.starts_with("true") && !rest.starts_with("false") && !rest.starts_with("null");
+  }
+
   bool Take(std::string_view word) {
     if (!std::string_view(at_, end_ - at_).starts_with(word)) return false;
     at_ += word.size();
@@ -82,6 +90,7 @@ class Reader {
         value = JsonObject(std::move(members));
         return true;
       }
+      if (StartsNoToken()) return false;
       if (members.empty()) members.reserve(kUsualMemberCount);
       auto& [name, member] = members.emplace_back();
       if (!ParseString(name) || !SkipWhiteSpace() || !Take(":")) return false;
@@ -104,7 +113,7 @@ class Reader {
     return false;
   }
 
-  /// Takes the first character for the opening quotation mark, whatever it is.
+  /// Takes the first character for the opening quotation mark, whatever token it begins.
   bool ParseString(std::string& text) {
     ++at_;
     while (true) {
@@ -160,6 +169,7 @@ class Reader {
       }
     }
     if (isReal) return Convert<double>(start, value);
+    // With its minus sign, -0 too is a signed integer.
     return *start == '-' ? Convert<std::int64_t>(start, value)
                          : Convert<std::uint64_t>(start, value);
   }
@@ -168,7 +178,7 @@ class Reader {
   bool Convert(const char* start, JsonValue& value) const {
     Number number{};
     const auto [stop, error] = std::from_chars(start, at_, number);
-    value = number;
+    value = JsonValue::Exactly(number);
     return error == std::errc() && stop == at_;
   }
 

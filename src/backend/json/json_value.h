@@ -21,7 +21,8 @@ class JsonError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Any JSON value; null by default. An integer is signed only when it is negative.
+/// Any JSON value; null by default. An integer made from a number is signed only when it is
+/// negative; one that the reader makes is signed when its text has a minus sign, as -0 has.
 class JsonValue {
  public:
   using Variant = std::variant<std::monostate, bool, std::uint64_t, std::int64_t, double,
@@ -41,6 +42,15 @@ class JsonValue {
   JsonValue(JsonArray array) : value_(std::move(array)) {}
   JsonValue(JsonObject object) : value_(std::move(object)) {}
 
+  /// Holds the number as the very type that it has.
+  template <class Number>
+  requires(std::same_as<Number, std::uint64_t> || std::same_as<Number, std::int64_t> ||
+           std::same_as<Number, double>) static JsonValue Exactly(Number number) {
+    JsonValue value;
+    value.value_ = number;
+    return value;
+  }
+
   bool IsNull() const { return As<std::monostate>() != nullptr; }
   /// The value when it is of that kind, else null.
   template <class T>
@@ -49,6 +59,7 @@ class JsonValue {
   }
   const Variant& Get() const { return value_; }
 
+  /// Numbers of different types differ, but for a signed and an unsigned integer of equal value.
   bool operator==(const JsonValue& other) const;
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,7 +14,8 @@ namespace backend {
 class ClientLog;
 struct ZubenoSharedSettings;
 
-/// Where forwarded lines go; by itself it drops them. It is called on the forwarder's thread.
+/// Where forwarded lines go; by itself it drops them. It is called on the forwarder's thread, once
+/// each pass, also when the pass found no line.
 class LogUploader {
  public:
   virtual ~LogUploader() = default;
@@ -23,32 +25,56 @@ class LogUploader {
   virtual void EndUploadLog() {}
 };
 
-/// Collects the engine's log lines, masked, and hands them to an uploader in batches, at most every
-/// ten seconds. It listens while `LoggerHost` and `EnableRealTimeLogging` are both set.
+/// The kinds of lines that the forwarder tells apart. The engine's log writes no `Assert`.
+enum class LogType { Error, Assert, Warning, Log, Exception };
+
+/// The forwarder's clock and its way of waiting, both on its own thread.
+class LoggerPace {
+ public:
+  using Time = std::chrono::steady_clock::time_point;
+
+  virtual ~LoggerPace() = default;
+
+  virtual Time Now() { return std::chrono::steady_clock::now(); }
+  /// Returns early once `stop` is signalled.
+  virtual void Sleep(std::chrono::milliseconds span, const std::stop_token& stop);
+};
+
+/// Collects the engine's log lines, masked, and hands them to an uploader from a thread of its own,
+/// in one batch every ten seconds. The thread ends a minute after the last line that it took, and
+/// the next line starts another. It listens while `LoggerHost` and `EnableRealTimeLogging` are
+/// both set.
 class ZubenoLogger {
  public:
+  static constexpr std::chrono::milliseconds kLogCacheInterval{10'000};
+  static constexpr std::chrono::seconds kThreadKillTimeout{60};
+
   /// `firstText` goes out ahead of the first line.
   ZubenoLogger(std::unique_ptr<LogUploader> uploader, const ZubenoSharedSettings& settings,
-               const ClientLog& log, const std::string& firstText);
+               const ClientLog& log, const std::string& firstText,
+               std::unique_ptr<LoggerPace> pace = std::make_unique<LoggerPace>());
 
   /// Each frame, on the main thread: follows the settings, which no other thread may read.
   void Update();
 
+  /// Queues one line, and starts the thread if none runs. An error, an exception or an assertion
+  /// also gets `stackTrace` and the stack of the caller. Safe from any thread.
+  void HandleQentzLog(std::string_view message, std::string_view stackTrace, LogType type);
+
  private:
-  void HandleQentzLog(engine::LogLevel level, std::string_view message);
-  void UploadBatch(const std::stop_token& stop);
+  void WriteLogThreadWorker(const std::stop_token& stop);
 
   const std::unique_ptr<LogUploader> uploader_;
   const ZubenoSharedSettings& settings_;
   const ClientLog& log_;
+  const std::unique_ptr<LoggerPace> pace_;
 
   std::mutex mutex_;
-  std::condition_variable_any pause_;
   std::vector<std::string> queue_;
-  bool isBatchPosted_ = false;
+  bool isWorking_ = false;
 
   // They end in the opposite order: first the listening, then the thread, then what both use.
-  WorkerThread worker_;
+  WorkerThread worker_{std::chrono::milliseconds(0)};
   std::optional<engine::Connection> listening_;
 };
 
