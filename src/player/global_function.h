@@ -13,7 +13,7 @@ class Random;
 
 namespace player {
 
-/// Small helpers of numbers, durations, the calendar and chance. To shuffle, see `engine::Random`.
+/// Small sums of numbers, durations, the calendar and chance. To shuffle, see `engine::Random`.
 struct GlobalFunction {
   template <class Number>
   static constexpr Number ExceedMax(Number current, Number limit) {
