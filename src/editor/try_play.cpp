@@ -17,6 +17,8 @@ namespace {
 using engine::Node;
 
 constexpr engine::Vec2 kPanelSize{540, 560};
+constexpr float kTextY = 20;
+constexpr float kPausedTextY = 90;
 /// Unlimited play for a day, renewed at every try: the restart button then always restarts, and no
 /// count of lives stands between the designer and another go.
 constexpr int kFreePlayMinutes = 24 * 60;
@@ -43,7 +45,7 @@ TryPlayPanel AddPanel(Node& parent, ui::Context& context) {
   ui::AddImage(frame, "theme/paper", {0, 20}, {kPanelSize.x - 80, 330});
   engine::Text& title =
       ui::AddTitle(frame, "", ui::Tone::Gold, {0, kPanelSize.y / 2 - 10}, {440, 130}).text;
-  engine::Text& text = ui::AddText(frame, "", ui::BodyStyle(44), {0, 20}, {420, 200});
+  engine::Text& text = ui::AddText(frame, "", ui::BodyStyle(44), {0, kTextY}, {420, 200});
   ui::ThemeButton& again = ui::AddButton(frame, context,
                                          {.name = "PlayAgain",
                                           .at = {-125, -200},
@@ -147,6 +149,8 @@ void TryPlay::Stop() {
 void TryPlay::ShowPanel(std::string_view title, std::string_view text, bool isPaused) {
   parts_.title.SetText(title);
   parts_.text.SetText(text);
+  // Above the resume button, which takes the lower part of the paper.
+  parts_.text.GetNode().At(0, isPaused ? kPausedTextY : kTextY);
   parts_.resume.GetNode().SetActive(isPaused);
   parts_.panel.SetActive(true);
   parts_.panel.BringToFront();
@@ -167,7 +171,7 @@ void TryPlay::ShowLosePopup() {
 void TryPlay::ShowSettings() {
   // A result that is showing stays.
   if (parts_.panel.IsActive()) return;
-  ShowPanel("Paused", "", /*isPaused=*/true);
+  ShowPanel("Paused", "The try waits.", /*isPaused=*/true);
 }
 
 void TryPlay::ShowBuyBooster(player::Booster booster) {

@@ -23,6 +23,10 @@ struct Demand {
   }
 };
 
+bool HasOtherLayer(const level::HoleJson& hole) {
+  return hole.UpColorId >= 0 && hole.UpColorId != hole.ColorIdHole;
+}
+
 std::vector<Demand> GatherDemands(const std::vector<level::HoleJson>& holes,
                                   const std::vector<int>& colors) {
   std::vector<Demand> demands(colors.size());
@@ -33,20 +37,22 @@ std::vector<Demand> GatherDemands(const std::vector<level::HoleJson>& holes,
       return false;
     }
     Demand& demand = demands[listed - colors.begin()];
-    // An upper layer takes its own count of its colour, on a closed hole as well: the solver and
-    // the game both stop the layer there, so the closed count is never what its colour may take.
+    // In the game every move into a closed hole counts against its closed count, the moves of
+    // its upper layer too. So a layer over a closed hole takes its own count, but never more than
+    // the closed count, and the colour beneath takes what the layer leaves of the closed count.
+    // Given the closed count alone, the colour beneath would get people that no hole takes.
+    const int layer = std::max(0, hole.CountUpColor);
     if (hole.ColorIdHole != color) {
-      demand.AddLimit(std::max(0, hole.CountUpColor));
+      demand.AddLimit(hole.ClosedHole > 0 ? std::min(layer, hole.ClosedHole) : layer);
     } else if (hole.ClosedHole > 0) {
-      demand.AddLimit(hole.ClosedHole);
+      demand.AddLimit(HasOtherLayer(hole) ? std::max(0, hole.ClosedHole - layer) : hole.ClosedHole);
     } else {
       demand.open = true;
     }
     return true;
   };
   for (const level::HoleJson& hole : holes) {
-    const bool hasOtherLayer = hole.UpColorId >= 0 && hole.UpColorId != hole.ColorIdHole;
-    if (add(hole, hole.ColorIdHole) && hasOtherLayer) add(hole, hole.UpColorId);
+    if (add(hole, hole.ColorIdHole) && HasOtherLayer(hole)) add(hole, hole.UpColorId);
   }
   return demands;
 }

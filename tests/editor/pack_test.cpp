@@ -9,14 +9,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Every plain level of the pack, and this folder's fixtures.
-std::vector<fs::path> LevelFiles() {
+/// Every plain level of a folder and its subfolders.
+std::vector<fs::path> LevelFiles(const fs::path& folder) {
   std::vector<fs::path> files;
-  for (const fs::path& folder : {PackLevels(), FixtureLevels()}) {
-    if (!fs::is_directory(folder)) continue;
-    for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
-      if (file.extension() == ".json") files.push_back(file);
-    }
+  if (!fs::is_directory(folder)) return files;
+  for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
+    if (file.extension() == ".json") files.push_back(file);
   }
   return files;
 }
@@ -24,8 +22,12 @@ std::vector<fs::path> LevelFiles() {
 using Pack = ToolFixture;
 
 TEST_F(Pack, EveryLevelFileComesBackFromALoadAndASaveUnchanged) {
-  const std::vector<fs::path> files = LevelFiles();
-  ASSERT_GE(files.size(), 2u);
+  // Every plain level of the pack, and this folder's fixtures.
+  std::vector<fs::path> files = LevelFiles(PackLevels());
+  ASSERT_FALSE(files.empty()) << "no level files in " << PackLevels();
+  const std::vector<fs::path> fixtures = LevelFiles(FixtureLevels());
+  ASSERT_FALSE(fixtures.empty()) << "no level files in " << FixtureLevels();
+  files.insert(files.end(), fixtures.begin(), fixtures.end());
   const fs::path saved = ProjectFolder(project.Path()).SavedFolder() / "Level1.json";
   fs::create_directories(saved.parent_path());
 

@@ -90,31 +90,39 @@ TEST_F(GroupFillTest, SplitGivesFixedColoursTheirLimitsAndTheRestToFreeOnes) {
   EXPECT_THAT(log_.Take(), ElementsAre("Color 5 không nằm trong danh sách colorIndexesUsed"));
 }
 
-// The solver stops a layer at its own count, also over a closed hole; so does the split.
-TEST_F(GroupFillTest, SplitGivesALayerOverAClosedHoleItsOwnCount) {
+// A closed hole counts every move into it, those of its layer too: the layer takes its own count
+// up to the closed count, and the colour beneath what is left of the closed count.
+TEST_F(GroupFillTest, SplitSharesAClosedHoleBetweenItsLayerAndTheColourBeneath) {
   const HoleJson closed16Under8{.ClosedHole = 16, .UpColorId = 1, .CountUpColor = 8};
+  EXPECT_THAT(Split(64, {{.ClosedHole = 32, .UpColorId = 1, .CountUpColor = 16}}),
+              ElementsAre(16, 16));
   EXPECT_THAT(Split(64, {{.ClosedHole = 16, .UpColorId = 1, .CountUpColor = 32}}),
-              ElementsAre(16, 32));
+              ElementsAre(0, 16));
   EXPECT_THAT(Split(64, {closed16Under8,
                          {.indexX = 4, .ClosedHole = 16, .UpColorId = 1, .CountUpColor = 8}}),
-              ElementsAre(32, 16));
+              ElementsAre(16, 16));
+  // An open hole beneath takes any number of its own colour.
+  EXPECT_THAT(Split(32, {{.UpColorId = 1, .CountUpColor = 16}}), ElementsAre(16, 16));
   EXPECT_THAT(Split(64, {closed16Under8}), IsEmpty());
-  EXPECT_THAT(log_.Take(), ElementsAre("Màu 1: Tổng giới hạn 8 không chia hết cho 16"));
+  EXPECT_THAT(log_.Take(), ElementsAre("Màu 0: Tổng giới hạn 8 không chia hết cho 16"));
 }
 
 TEST_F(GroupFillTest, FillsAndClearsClosedHolesUnderLayersOfAnotherColour) {
-  // Colour 1 stands only in the layers of 8 over the two closed blenders of 16.
+  // Colour 1 stands only in the layers of 8 over the two closed blenders of 24, whose own colours
+  // have 16 left each.
   for (unsigned seed = 1; seed <= 4; ++seed) {
     random_ = engine::Random(seed);
     LevelDataJson data = EmptyLargeLevel();
     for (const int hole : {0, 2}) {
-      data.listHoles[hole].ClosedHole = 16;
+      data.listHoles[hole].ClosedHole = 24;
       data.listHoles[hole].UpColorId = 1;
       data.listHoles[hole].CountUpColor = 8;
     }
     data.listHoles[1].ColorIdHole = 5;
     ASSERT_TRUE(Fill(data)) << "seed " << seed;
+    EXPECT_EQ(CountPeople(data)[0], 16);
     EXPECT_EQ(CountPeople(data)[1], 16);
+    EXPECT_EQ(CountPeople(data)[2], 16);
     EXPECT_TRUE(validate_.CheckCells(data));
   }
 }
