@@ -68,7 +68,8 @@ class GameController final : public engine::Component {
   void CheatWinLevel();
 
   // For tests and tools.
-  /// Whether all walks, pours, countdowns and result routines have ended.
+  /// Whether all walks, pours, countdowns and result routines have ended, or wait only for a popup
+  /// that hides the board to close (`Host::IsBoardCovered`).
   bool IsSettled() const;
   std::optional<Snapshot> TakeSnapshot() const;
   /// Where on the canvas to press the hole at that index of the file; nothing once it is gone.

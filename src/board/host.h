@@ -22,6 +22,9 @@ class Host {
   virtual bool CheckInterAdsAvailable() const { return false; }
   /// Whether giving up the level would cost a Treasure Island run or a win streak above 0.
   virtual bool IsEventAtStake() const { return false; }
+  /// Whether a popup hides the board. Juice that a booster or the fail pack pours straight into the
+  /// cups waits meanwhile, so that the player sees where it goes; the counts do not wait.
+  virtual bool IsBoardCovered() const { return false; }
 
   // The screen.
 

@@ -112,4 +112,14 @@ bool LevelData::IsSettled() const {
          std::ranges::all_of(ListQueuePlace, &QueuePlace::IsSettled);
 }
 
+bool LevelData::IsHeldFromView() const {
+  return std::ranges::any_of(ListVerticalHoleExit, [](const VerticalHoleExit* column) {
+    return column->IsHeldFromView();
+  });
+}
+
+bool LevelData::IsShowingArrivals() const {
+  return std::ranges::any_of(ListVerticalHoleExit, &VerticalHoleExit::IsShowingArrivals);
+}
+
 }  // namespace board

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,7 +50,18 @@ class LevelData final : public engine::Component {
 
   /// Runs the timed actions of the columns and the queue places.
   void Advance(float frameSeconds, EffectPools& effects);
+  /// Also while all that is left waits for the board to be seen.
   bool IsSettled() const;
+
+  /// Asks whether the player can see the board now; without it, always.
+  void SetViewer(std::function<bool()> isBoardSeen) { isBoardSeen_ = std::move(isBoardSeen); }
+  /// While not, the juice that is poured straight into cups waits, and its cups stay where they
+  /// are.
+  bool IsBoardSeen() const { return !isBoardSeen_ || isBoardSeen_(); }
+  /// Whether such juice waits for the board to be seen.
+  bool IsHeldFromView() const;
+  /// Whether juice poured straight into a cup has yet to play, or to be read.
+  bool IsShowingArrivals() const;
 
   /// 0, 1 or 2.
   const int Difficult;
@@ -75,6 +87,7 @@ class LevelData final : public engine::Component {
   engine::Node* cupsNode_ = nullptr;
   engine::Node* queueRow_ = nullptr;
   Spill* spill_ = nullptr;
+  std::function<bool()> isBoardSeen_;
 };
 
 }  // namespace board

@@ -28,6 +28,7 @@ Play::Play(engine::Node& node, const Dependencies& outside, EffectPools& effects
       blenders_(setting_, distribution_, ending_, sweeps_),
       tutorial_(setting_) {
   Listen(hud.Boosters().hintClosed, [this] { DeActiveTutorialBooster(); });
+  setting_.level.SetViewer([&host = outside.host] { return !host.IsBoardCovered(); });
 }
 
 void Play::Advance(float frameSeconds) {
@@ -35,8 +36,11 @@ void Play::Advance(float frameSeconds) {
   setting_.level.Advance(frameSeconds, setting_.effects);
 }
 
+// A win whose popup waits for held juice rests with it.
 bool Play::IsSettled() const {
-  return timeline_.IsIdle() && !IsBusy() && setting_.level.IsSettled() &&
+  const bool isResting = !IsBusy() || (ending_.IsWinComing() && setting_.level.IsHeldFromView() &&
+                                       !setting_.level.IsBoardSeen());
+  return timeline_.IsIdle() && isResting && setting_.level.IsSettled() &&
          !setting_.effects.IsBusy();
 }
 

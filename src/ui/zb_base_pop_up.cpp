@@ -47,10 +47,13 @@ engine::Routine ZBBasePopUp::WaitForTurn() {
 
 bool ZBBasePopUp::IsCovered() const {
   const Node* layer = GetNode().Parent();
-  if (!layer) return false;
-  for (const auto& sibling : layer->Children()) {
+  return layer && IsAnyOpenIn(*layer, this);
+}
+
+bool ZBBasePopUp::IsAnyOpenIn(const Node& layer, const ZBBasePopUp* except) {
+  for (const auto& sibling : layer.Children()) {
     const auto* popup = sibling->Find<ZBBasePopUp>();
-    if (popup && popup != this && popup->isShowingPopup && !popup->isClosing_ &&
+    if (popup && popup != except && popup->isShowingPopup && !popup->isClosing_ &&
         !popup->IsWaiting() && popup->popupPanel_->IsShown()) {
       return true;
     }

@@ -33,6 +33,10 @@ class ZBBasePopUp : public engine::Component {
   /// From `Hide` until then.
   bool IsClosing() const { return isClosing_; }
 
+  /// Whether a popup of that layer, other than `except`, is open: shown, and neither waiting for
+  /// its turn nor closing.
+  static bool IsAnyOpenIn(const engine::Node& layer, const ZBBasePopUp* except = nullptr);
+
   /// The content, which is what gets scaled. It fills the screen.
   engine::Node& PopupPanel() const { return *popupPanel_; }
 

@@ -1,7 +1,9 @@
 #include "app/level_fixture.h"
 #include "engine/scene/input.h"
 #include "engine/scene/stage.h"
+#include "screens/shop/popup_reward_control.h"
 #include "services/store/products.h"
+#include "support/cups_in_view.h"
 
 namespace {
 
@@ -60,6 +62,55 @@ TEST_F(LosePopup, AStuckBuyerOfTheStarterPackIsOfferedASale) {
   Lose();
   EXPECT_FALSE(CanPress("BuyFailoffer"));
   EXPECT_TRUE(CanPress("BuyExclusivedeal1"));
+}
+
+// Bought in a lost level, the fail pack counts its fruit into the cups at once, but pours them
+// only once the popup of what was bought has stopped hiding the board; each cup that it fills
+// then stands in view as its first fruit comes.
+TEST_F(LosePopup, TheFailPackPoursIntoCupsInViewOnceItsRewardHasClosed) {
+  StartInLevel(12, {{"BoughtStarterpack", 1}});
+  Lose();
+  std::vector<board::VerticalHoleExit*> columns;
+  support::FindColumns(Board().GetNode(), columns);
+  ASSERT_EQ(columns.size(), 1U);
+  const board::VerticalHoleExit& column = *columns[0];
+  const std::vector<board::HoleExit*> cups = column.HoleExits;
+  std::vector<int> counted;
+  for (const board::HoleExit* cup : cups) counted.push_back(cup->humanOnHole);
+
+  Tap("BuyFailoffer");
+  providers.store.Pay(providers.store.asked.back());
+  ASSERT_TRUE(Game().Gameplay()->PopupRewardGameplay().IsShowingPopup());
+  EXPECT_FALSE(Board().IsLose());
+  std::vector<std::size_t> filled;
+  for (std::size_t row = 0; row < cups.size(); ++row) {
+    if (cups[row]->humanOnHole != counted[row]) filled.push_back(row);
+  }
+  // The spill's cup stands last, far out of view.
+  ASSERT_GE(filled.size(), 2U);
+  ASSERT_FALSE(support::IsInView(*cups.back(), column));
+  ASSERT_EQ(filled.back(), cups.size() - 1);
+
+  for (int frame = 0; frame < 3 * 60; ++frame) {
+    RunFrames(1);
+    for (const std::size_t row : filled) {
+      ASSERT_EQ(support::TokensIn(*cups[row]), 0) << "row " << row << ", frame " << frame;
+    }
+  }
+  // Nothing moves meanwhile but what waits for the popup, so the board is at rest.
+  EXPECT_TRUE(Board().IsSettled());
+  Press("RewardClaim");
+  std::vector<bool> hasReceived(cups.size(), false);
+  for (int frame = 0; frame < 8 * 60; ++frame) {
+    RunFrames(1);
+    for (const std::size_t row : filled) {
+      if (hasReceived[row] || support::TokensIn(*cups[row]) == 0) continue;
+      hasReceived[row] = true;
+      EXPECT_TRUE(support::IsInView(*cups[row], column)) << "row " << row << ", frame " << frame;
+    }
+  }
+  for (const std::size_t row : filled) EXPECT_TRUE(hasReceived[row]) << "row " << row;
+  EXPECT_TRUE(Board().IsSettled());
 }
 
 TEST_F(LosePopup, HoldingShowsTheBoardUntilTheRelease) {

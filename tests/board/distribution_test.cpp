@@ -2,13 +2,13 @@
 
 #include "board/effects/effect_pools.h"
 #include "board/effects/line_water_drawer.h"
-#include "board/exits/cup_vizez.h"
 #include "board/exits/hole_exit.h"
 #include "board/exits/queue_place.h"
 #include "board/exits/vertical_hole_exit.h"
 #include "board/level_data.h"
 #include "board/rules/timeline.h"
 #include "board_fixture.h"
+#include "support/cups_in_view.h"
 
 namespace board {
 namespace {
@@ -142,24 +142,8 @@ TEST_F(Cups, ACupThatIsAboutToLeaveIsNotQueuedAgainByABooster) {
   EXPECT_EQ(audio.CountOf("sfx_CupMove"), 1);
 }
 
-// Drawn at full strength, from its middle to its rim, inside the rectangle of its column.
-bool IsInView(const HoleExit& cup, const VerticalHoleExit& column) {
-  constexpr float kRimAboveMiddle = 68;
-  float opacity = 1;
-  for (const engine::Node* node = &cup.GetNode(); node; node = node->Parent()) {
-    opacity *= node->opacity;
-  }
-  const engine::Rect lane = column.GetNode().CanvasRect();
-  const engine::Affine toCanvas = cup.GetNode().ToCanvas();
-  return opacity > 0.9f && lane.Contains(toCanvas.origin) &&
-         lane.Contains(toCanvas.Apply({0, kRimAboveMiddle}));
-}
-
-int TokensIn(const HoleExit& cup) {
-  return static_cast<int>(std::ranges::count_if(cup.GetNode().Children(), [](const auto& child) {
-    return child->IsActive() && child->template Find<CupVizez>() != nullptr;
-  }));
-}
+using support::IsInView;
+using support::TokensIn;
 
 struct BoosterDelivery {
   std::string column;

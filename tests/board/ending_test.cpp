@@ -1,4 +1,5 @@
 #include "board_fixture.h"
+#include "support/cups_in_view.h"
 
 namespace board {
 namespace {
@@ -35,6 +36,33 @@ TEST_F(Ending, AWinIsPaidAtTheTapAndShownWhenTheCupsLeave) {
   Settle();
   EXPECT_EQ(wallet.Currentlevel(), 101);
   EXPECT_THAT(host.Take(), IsEmpty());
+}
+
+// Juice that a blender pours straight into the cups while a popup hides the board is counted, and
+// wins, at once; it pours once the board is seen, and only then does the win popup come.
+TEST_F(Ending, AWinPouredBehindAPopupShowsItsPopupOnceThePourHasBeenSeen) {
+  Start(OneTap());
+  std::vector<VerticalHoleExit*> columns;
+  support::FindColumns(game.GetNode(), columns);
+  ASSERT_EQ(columns.size(), 1U);
+  const HoleExit& cup = *columns[0]->HoleExits.at(0);
+  host.isBoardCovered = true;
+  game.OnButtonUseBooster(Booster::GetHumanSameColor);
+  TapCell(4, 2);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(State().outcome, Outcome::Won);
+  EXPECT_EQ(wallet.Currentlevel(), 101);
+  Wait(5);
+  EXPECT_EQ(support::TokensIn(cup), 0);
+  EXPECT_EQ(host.Count("win"), 0);
+
+  host.isBoardCovered = false;
+  Frames(1);
+  EXPECT_FALSE(game.IsSettled());
+  EXPECT_GT(support::TokensIn(cup), 0);
+  EXPECT_EQ(host.Count("win"), 0);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(host.Count("win"), 1);
 }
 
 TEST_F(Ending, WhatFollowsAWinDependsOnTheLevel) {

@@ -19,6 +19,7 @@ struct RecordingHost final : board::Host {
   bool HasRemovedAds() const override { return hasRemovedAds; }
   bool CheckInterAdsAvailable() const override { return hasInterstitial; }
   bool IsEventAtStake() const override { return isEventAtStake; }
+  bool IsBoardCovered() const override { return isBoardCovered; }
 
   void ShowNotice(std::string_view text) override { Note(text); }
   void SwitchToHome() override { Note("home"); }
@@ -51,6 +52,7 @@ struct RecordingHost final : board::Host {
   bool hasRemovedAds = false;
   bool hasInterstitial = false;
   bool isEventAtStake = false;
+  bool isBoardCovered = false;
 };
 
 /// A real `GameController` on a stage that draws nothing, for a player with a fresh save.

@@ -5,6 +5,7 @@
 #include "board/effects/effect_pools.h"
 #include "board/exits/hole_exit.h"
 #include "board/layout.h"
+#include "board/level_data.h"
 #include "engine/flow/tween.h"
 #include "player/constants.h"
 #include "ui/sound_controller.h"
@@ -75,14 +76,37 @@ std::optional<float> VerticalHoleExit::LastRemovalDelay() const {
 }
 
 void VerticalHoleExit::ShowArrival(HoleExit& cup, std::function<void()> arrive) {
+  arrivals_.push_back({&cup, std::move(arrive), player::CONSTANT::TimeScrollVertical, true});
+  if (IsBoardSeen()) ReleaseArrivals();
+}
+
+void VerticalHoleExit::ReleaseArrivals() {
   const std::vector<HoleExit*> before = inView_;
-  arrivals_.push_back({&cup, std::move(arrive), player::CONSTANT::TimeScrollVertical});
+  std::vector<Arrival*> released;
+  for (Arrival& arrival : arrivals_) {
+    if (std::exchange(arrival.isHeld, false)) released.push_back(&arrival);
+  }
+  if (released.empty()) return;
   if (CupsInView() != before) Respace(player::CONSTANT::TimeScrollVertical);
   // A cup that stands in view already takes its juice without waiting.
-  if (Has(before, &cup) && inView_ == before) {
-    std::exchange(arrivals_.back().arrive, nullptr)();
-    arrivals_.back().seconds = 0;
+  if (inView_ != before) return;
+  for (Arrival* arrival : released) {
+    if (Has(before, arrival->cup)) {
+      std::exchange(arrival->arrive, nullptr)();
+      arrival->seconds = 0;
+    }
   }
+}
+
+bool VerticalHoleExit::IsBoardSeen() const {
+  const auto* level = GetNode().FindAbove<LevelData>();
+  return !level || level->IsBoardSeen();
+}
+
+bool VerticalHoleExit::IsHeldFromView(const HoleExit* cup) const {
+  return std::ranges::any_of(arrivals_, [cup](const Arrival& arrival) {
+    return arrival.isHeld && (!cup || arrival.cup == cup);
+  });
 }
 
 bool VerticalHoleExit::IsAwaitingArrival(const HoleExit* cup) const {
@@ -92,12 +116,15 @@ bool VerticalHoleExit::IsAwaitingArrival(const HoleExit* cup) const {
 }
 
 void VerticalHoleExit::AdvanceArrivals(float frameSeconds) {
+  if (IsBoardSeen()) ReleaseArrivals();
   const bool isAnyWaiting = std::ranges::any_of(arrivals_, [this](const Arrival& arrival) {
-    return arrival.arrive && !Has(inView_, arrival.cup);
+    return arrival.arrive && !arrival.isHeld && !Has(inView_, arrival.cup);
   });
   const float hold = isAnyWaiting ? kArrivalHoldSecondsWhileOthersWait : kArrivalHoldSeconds;
   for (Arrival& arrival : arrivals_) {
-    if (!arrival.arrive) {
+    if (arrival.isHeld) {
+      continue;
+    } else if (!arrival.arrive) {
       arrival.seconds = arrival.cup->IsBusy() ? 0 : arrival.seconds + frameSeconds;
     } else if (!Has(inView_, arrival.cup)) {
       arrival.seconds = player::CONSTANT::TimeScrollVertical;
@@ -131,8 +158,15 @@ void VerticalHoleExit::Advance(float frameSeconds, EffectPools& effects) {
   Respace(player::CONSTANT::TimeScrollVertical);
 }
 
+// Juice held back until the board is seen rests until then, and so does the slide that waits for
+// it; once the board is seen, the next frame lets them go on.
 bool VerticalHoleExit::IsSettled() const {
-  return queueHoleRemove_.empty() && arrivals_.empty() && !IsBusy() &&
+  const bool isHidden = !IsBoardSeen();
+  const bool areArrivalsResting = std::ranges::all_of(
+      arrivals_, [isHidden](const Arrival& arrival) { return isHidden && arrival.isHeld; });
+  const bool areRemovalsResting =
+      queueHoleRemove_.empty() || (isHidden && IsHeldFromView(queueHoleRemove_.front().holeExit));
+  return areArrivalsResting && areRemovalsResting && !IsBusy() &&
          std::ranges::none_of(standing_, &HoleExit::IsBusy);
 }
 
@@ -158,7 +192,7 @@ std::vector<HoleExit*> VerticalHoleExit::CupsInView() const {
   choose(Front());
   const std::size_t fronts = chosen.size();
   for (const Arrival& arrival : arrivals_) {
-    if (chosen.size() < std::max(rowsInView_, fronts + 1)) choose(arrival.cup);
+    if (!arrival.isHeld && chosen.size() < std::max(rowsInView_, fronts + 1)) choose(arrival.cup);
   }
   for (HoleExit* cup : standing_) {
     if (chosen.size() < rowsInView_) choose(cup);

@@ -31,10 +31,16 @@ class VerticalHoleExit final : public engine::Component {
   /// Plays `arrive`, the picture of juice reaching `cup` in any row, with the cup in view: at once
   /// when it stands in view, else once it has come forward in place of a cup nearer the front.
   /// It stays until its count has been readable for a while; its slide out waits for the count.
+  /// While the board is not seen (`LevelData::IsBoardSeen`), all of it waits.
   void ShowArrival(HoleExit& cup, std::function<void()> arrive);
+  /// Whether juice for that cup, or for any with none given, waits for the board to be seen.
+  bool IsHeldFromView(const HoleExit* cup = nullptr) const;
+  /// Whether juice poured into a cup has yet to play, or to be read.
+  bool IsShowingArrivals() const { return !arrivals_.empty(); }
 
   /// Starts the next slide once it is due and the one before has ended.
   void Advance(float frameSeconds, EffectPools& effects);
+  /// Also while all that is left waits for the board to be seen.
   bool IsSettled() const;
 
   /// Front first.
@@ -52,10 +58,15 @@ class VerticalHoleExit final : public engine::Component {
     std::function<void()> arrive;
     /// Until it plays; once it has, since the count settled.
     float seconds;
+    /// Until the board is seen; meanwhile its cup is not brought into view.
+    bool isHeld;
   };
 
   void QueueRemoval(HoleExit& cup, float timeDelay);
   bool IsAwaitingArrival(const HoleExit* cup) const;
+  bool IsBoardSeen() const;
+  /// Lets the held arrivals go on, once the board is seen.
+  void ReleaseArrivals();
   void AdvanceArrivals(float frameSeconds);
   engine::Routine SlideOut(HoleExit& cup);
   /// The standing cups to show, in line order.

@@ -37,7 +37,7 @@ bool Ending::CanContinue() const {
 void Ending::CheckWin() {
   if (IsOver() || !distribution_.AreAllExited()) return;
   const int level = PayWin(/*returnsLife=*/true);
-  setting_.routines.Start(StartActiveWin());
+  winRoutine_ = setting_.routines.Start(StartActiveWin());
   Host& host = setting_.outside.host;
   host.LogCompleteLevel(level);
   if (level <= kLastReportedLevel) host.ReportEvent(fmt::format("Win_{}", level));
@@ -71,7 +71,7 @@ int Ending::PayWin(bool returnsLife) {
 engine::Routine Ending::StartActiveWin() {
   do {
     co_await engine::Seconds(kWinPollSeconds);
-  } while (distribution_.AmountHoleExitLeft() > 0);
+  } while (distribution_.AmountHoleExitLeft() > 0 || setting_.level.IsShowingArrivals());
 
   Host& host = setting_.outside.host;
   const int nextLevel = setting_.outside.wallet.Currentlevel();

@@ -18,8 +18,11 @@ class Ending {
   bool IsOver() const { return outcome_ != Outcome::Playing; }
   bool CanContinue() const;
 
-  /// Pays the win at once if every cup is counted full; the popup waits for the cups to leave.
+  /// Pays the win at once if every cup is counted full; the popup waits for the cups to leave, and
+  /// for the juice poured straight into cups to have been seen.
   void CheckWin();
+  /// Whether the win is paid and its popup is still to come.
+  bool IsWinComing() const { return winRoutine_.IsRunning(); }
   /// Drains the queue places first.
   void CheckQueuePlaceCanGoHoleExit();
   /// Without a wait or a report; it gives back only a life that was spent.
@@ -45,6 +48,7 @@ class Ending {
   Distribution& distribution_;
   Outcome outcome_ = Outcome::Playing;
   engine::Task lossRoutine_;
+  engine::Task winRoutine_;
 };
 
 }  // namespace board

@@ -21,6 +21,7 @@
 #include "services/services.h"
 #include "ui/notice.h"
 #include "ui/shop/pack_card.h"
+#include "ui/zb_base_pop_up.h"
 
 namespace screens {
 namespace {
@@ -241,6 +242,11 @@ bool SceneGameplayController::CheckInterAdsAvailable() const {
 
 bool SceneGameplayController::IsEventAtStake() const {
   return EventAtStake(context_.events).has_value();
+}
+
+// Any popup of the layer, such as what a purchase gave, or the shop it was bought in.
+bool SceneGameplayController::IsBoardCovered() const {
+  return ui::ZBBasePopUp::IsAnyOpenIn(layer_) || popupShop_.IsOpen();
 }
 
 void SceneGameplayController::RateAndReview() { context_.services.rating.RateAndReview(); }

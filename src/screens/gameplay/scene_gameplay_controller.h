@@ -76,6 +76,7 @@ class SceneGameplayController final : public engine::Component,
   bool HasRemovedAds() const override;
   bool CheckInterAdsAvailable() const override;
   bool IsEventAtStake() const override;
+  bool IsBoardCovered() const override;
   void ShowNotice(std::string_view text) override { ShowPopupNoti(text); }
   void SwitchToHome() override;
   void GiveUpLostLevel() override { exit_.GiveUpLostLevel(); }
