@@ -16,8 +16,6 @@ namespace {
 using engine::Node;
 namespace CONSTANT = player::CONSTANT;
 
-constexpr std::string_view kFirstTimePlayGameKey = "FirstTimePlayGame";
-
 /// What is absent or of another kind than `fallback` reads as that.
 template <class T>
 T Setting(const nlohmann::json& settings, const char* key, T fallback) {
@@ -37,9 +35,7 @@ engine::Preferences& ResetFailCounters(engine::Preferences& preferences) {
 
 Game::Game(engine::Stage& stage, const engine::Device& device, const GameSetup& setup)
     : device_(device),
-      dataService_(setup.dataFolder.empty()
-                       ? nullptr
-                       : std::make_unique<player::JsonDataService>(setup.dataFolder)),
+      systemController_(device.preferences, setup.dataFolder, setup.initGameplayWhenStart),
       random_(setup.seed),
       levels_(device.assets),
       wallet_(device.preferences),
@@ -73,14 +69,14 @@ Game::Game(engine::Stage& stage, const engine::Device& device, const GameSetup& 
   scope_.Start(UpdateLifeTimer());
   scope_.Listen(services_.purchases.purchaseReported,
                 [this](const auto& id, const auto& position) { ReportPurchase(id, position); });
-  LoadSceneWhenStart(setup.initGameplayWhenStart);
+  AddScenes();
 
   auto& message = root_->Spawn<screens::PopupMessage>(ui_);
   scope_.Listen(device.events.problemReported,
                 [&message](const std::string& problem) { message.Tell(problem); });
 }
 
-void Game::LoadSceneWhenStart(bool initGameplay) {
+void Game::AddScenes() {
   auto& scenes = root_->AddChild().Fill().Add<engine::Scenes>();
   scenes.Register("Home", [this](Node& scene) {
     context_.home = home_ = &scene.Spawn<screens::HomeController>(context_);
@@ -92,8 +88,7 @@ void Game::LoadSceneWhenStart(bool initGameplay) {
   auto& loadingScreen = root_->Spawn<screens::LoadingScreenUI>();
   auto& loader = root_->Add<screens::SceneController>(scenes, &loadingScreen);
   scope_.Listen(loader.loadingDone, [this] { OnLoadingDone(); });
-  loader.LoadSceneAdditive("Home", /*showLoadingScreen=*/true);
-  if (initGameplay) loader.LoadSceneAdditive("Gameplay", /*showLoadingScreen=*/true);
+  systemController_.LoadSceneWhenStart(loader);
 }
 
 void Game::OnLoadingDone() {
@@ -107,19 +102,10 @@ void Game::OnLoadingDone() {
   purchaseGrants_.emplace(context_, *home_, gameplay_);
 
   // A new player goes straight into the first level.
-  if (device_.preferences.GetInt(kFirstTimePlayGameKey) == 0) {
+  if (device_.preferences.GetInt(SystemController::kFirstTimePlayGameKey) == 0) {
     home_->OnButtonPlay();
-    device_.preferences.SetInt(kFirstTimePlayGameKey, 1);
-    engine::Log("First time!");
   }
-}
-
-bool Game::SaveDataToJson(std::string_view relativePath, const nlohmann::json& sourceData) const {
-  return dataService_ && dataService_->SaveData(relativePath, sourceData);
-}
-
-nlohmann::json Game::LoadDataFromJson(std::string_view relativePath) const {
-  return dataService_ ? dataService_->LoadData(relativePath) : nullptr;
+  systemController_.FirstTimePlayHandle();
 }
 
 backend::PlayerState Game::StateForBackend() const {

@@ -1,22 +1,20 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "app/backend_link.h"
 #include "app/purchase_grants.h"
+#include "app/system_controller.h"
 #include "backend/game/server_controller.h"
 #include "engine/device/device.h"
 #include "engine/scene/owned_node.h"
 #include "events/events.h"
 #include "level/level_library.h"
 #include "player/game_resource_data.h"
-#include "player/json_data_service.h"
 #include "player/lives_state.h"
 #include "screens/context.h"
 #include "services/services.h"
@@ -56,13 +54,9 @@ class Game {
   /// Whether the loading screen has gone.
   bool IsLoaded() const { return isLoaded_; }
 
-  /// A record as a JSON file in the data folder, beside the preferences; nothing in the game keeps
-  /// one there yet. False when there is no data folder, or as `player::JsonDataService::SaveData`.
-  [[nodiscard]] bool SaveDataToJson(std::string_view relativePath,
-                                    const nlohmann::json& sourceData) const;
-  /// Null when there is no data folder or no such file; throws as
-  /// `player::JsonDataService::LoadData`.
-  nlohmann::json LoadDataFromJson(std::string_view relativePath) const;
+  /// Its JSON file store keeps records in the data folder, beside the preferences; nothing in the
+  /// game keeps one there yet.
+  SystemController& GetSystemController() { return systemController_; }
 
   // For tests and tools.
   /// The wallet, the lives, the services, the events and all else that the screens work with.
@@ -72,7 +66,7 @@ class Game {
   screens::SceneGameplayController* Gameplay() const { return gameplay_; }
 
  private:
-  void LoadSceneWhenStart(bool initGameplay);
+  void AddScenes();
   void OnLoadingDone();
   backend::PlayerState StateForBackend() const;
   void ReportPurchase(const std::string& productId, const std::string& positionBuy);
@@ -80,7 +74,7 @@ class Game {
 
   // Each member may refer to those above it.
   engine::Device device_;
-  std::unique_ptr<player::IDataService> dataService_;
+  SystemController systemController_;
   engine::Random random_;
   level::LevelLibrary levels_;
   player::GameResourceData wallet_;

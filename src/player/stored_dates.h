@@ -56,15 +56,6 @@ class StoredDates {
   std::string Format(DateForm form, engine::UtcTime time) const;
   std::string Format(DateForm form, engine::LocalTime time) const;
 
-  /// A local time in the culture form; `GetDate` gives the time now for one that is absent.
-  void SaveDate(std::string_view key, engine::LocalTime time) { Set(key, DateForm::Culture, time); }
-  std::optional<engine::LocalTime> TryGetDate(std::string_view key) const {
-    return GetLocal(key, DateForm::Culture);
-  }
-  engine::LocalTime GetDate(std::string_view key) const {
-    return TryGetDate(key).value_or(clock_.LocalNow());
-  }
-
  private:
   engine::Preferences& preferences_;
   const engine::WallClock& clock_;

@@ -69,10 +69,11 @@ TEST_F(Home, ALevelThatCannotBeReadLeadsBackWithItsNoticeAlone) {
 
 TEST_F(Home, TheJsonFileStoreKeepsItsRecordsInTheDataFolder) {
   StartAtHome(3);
-  ASSERT_TRUE(Game().SaveDataToJson("notes/record.json", {{"kept", 1}}));
+  ASSERT_TRUE(Game().GetSystemController().SaveDataToJson("notes/record.json", {{"kept", 1}}));
   EXPECT_TRUE(std::filesystem::exists(dataFolder / "notes/record.json"));
   Relaunch();
-  EXPECT_EQ(Game().LoadDataFromJson("notes/record.json"), nlohmann::json({{"kept", 1}}));
+  EXPECT_EQ(Game().GetSystemController().LoadDataFromJson("notes/record.json"),
+            nlohmann::json({{"kept", 1}}));
 }
 
 TEST_F(Home, TabsSlideTowardEachOtherAndTheBarWaitsMeanwhile) {

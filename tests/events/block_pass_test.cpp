@@ -165,6 +165,25 @@ TEST_F(BlockPass, UnclaimedRewardsOutliveRestartsAndFurtherSeasonsUntilEachIsPai
   EXPECT_FALSE(pass->TakeSeasonEnd());
 }
 
+TEST_F(BlockPass, AClaimRowThatIsDamagedOrShortReadsAsUnclaimedAndIsWrittenWhole) {
+  SetTiers(29);
+  pass->ActiveBuyGoldenTicket();
+  preferences.SetString("StringDataClaimItemFree", "??");
+  player::SetIntArray(preferences, "StringDataClaimItemBuyBlockPass", std::array{1});
+  EXPECT_EQ(pass->StateOf(Free, 28), ClaimState::CanClaim);
+  EXPECT_EQ(pass->StateOf(Golden, 0), ClaimState::Claimed);
+  EXPECT_TRUE(pass->Claim(Free, 28));
+  EXPECT_TRUE(pass->Claim(Golden, 28));
+
+  const std::vector<int> free = player::GetIntArray(preferences, "StringDataClaimItemFree", 0, 0);
+  const std::vector<int> golden =
+      player::GetIntArray(preferences, "StringDataClaimItemBuyBlockPass", 0, 0);
+  ASSERT_EQ(free.size(), 29u);
+  ASSERT_EQ(golden.size(), 29u);
+  EXPECT_EQ(free[0] + free[28], 1);
+  EXPECT_EQ(golden[0] + golden[28], 2);
+}
+
 TEST_F(BlockPass, DamagedValuesAreHarmless) {
   preferences.SetString("BlockPassLastReset", "soon");
   preferences.SetString("StringDataClaimItemFree", "??");

@@ -111,9 +111,9 @@ TEST(DesignerData, EveryAvatarAndFrameHasItsPicture) {
   for (const auto& [kind, count] :
        {std::pair{"avatar", player::kAvatarCount}, std::pair{"frame", player::kFrameCount}}) {
     for (int id = 0; id < count; ++id) {
-      EXPECT_TRUE(std::filesystem::exists(
-          support::SourceFile(fmt::format("assets/art/profile/{}_{}.svg", kind, id))))
-          << kind << " " << id;
+      const std::filesystem::path picture =
+          support::SourceFile(fmt::format("assets/art/profile/{}_{}.svg", kind, id));
+      EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
     }
   }
 }

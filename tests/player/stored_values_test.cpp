@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
+#include "player/cache_data_utils.h"
 #include "player/json_data_service.h"
 #include "player/player_fixture.h"
 #include "support/temp_folder.h"
@@ -77,11 +78,22 @@ TEST_F(StoredValues, ADamagedOrAbsurdDateIsAbsent) {
       {DateForm::Binary, "99999999999999999999"},
       {DateForm::Binary, "0"},
   };
+  const CacheDataUtils cache(preferences, clock);
   for (const auto& [form, text] : cases) {
     preferences.SetString("Date", text);
     EXPECT_FALSE(dates.GetUtc("Date", form)) << text;
-    EXPECT_EQ(dates.GetDate("Date"), clock.LocalNow()) << text;
+    EXPECT_EQ(cache.GetDate("Date"), clock.LocalNow()) << text;
   }
+}
+
+TEST_F(StoredValues, TheCacheKeepsALocalTimeAndGivesTheTimeNowForNone) {
+  CacheDataUtils cache(preferences, clock);
+  EXPECT_FALSE(cache.TryGetDate("Date"));
+  EXPECT_EQ(cache.GetDate("Date"), clock.LocalNow());
+  cache.SaveDate("Date", clock.LocalNow() - 1h);
+  EXPECT_EQ(preferences.GetString("Date"), "03/10/2027 07:30:00");
+  EXPECT_EQ(cache.TryGetDate("Date"), clock.LocalNow() - 1h);
+  EXPECT_EQ(cache.GetDate("Date"), clock.LocalNow() - 1h);
 }
 
 TEST(JsonDataService, StaysInItsFolderAndKeepsTheOldFileWhenAWriteFails) {

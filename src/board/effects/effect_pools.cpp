@@ -23,6 +23,15 @@ void Place(const engine::Component& effect, const Node& space, engine::Vec2 poin
   node.At(toParent.Apply(point)).Scale(toParent.xAxis.Length());
 }
 
+template <class T>
+T& Add(Node& parent) {
+  return parent.Spawn<T>();
+}
+
+Particles& AddSmoke(Node& parent) { return parent.Spawn<Particles>(Smoke()); }
+
+Particles& AddKeyStars(Node& parent) { return parent.Spawn<Particles>(KeyStars()); }
+
 Particles& AddExplosion(Node& parent) {
   Particles& smoke = parent.Spawn<Particles>(BombSmoke());
   smoke.GetNode().Add<Particles>(BombRing());
@@ -30,28 +39,22 @@ Particles& AddExplosion(Node& parent) {
   return smoke;
 }
 
+// A cup token returns to the effects' layer when it is released.
+engine::Template<CupVizez> CupsReturningTo(Node& layer) {
+  return {[&layer](Node& under) -> CupVizez& { return under.Spawn<CupVizez>(layer); }};
+}
+
 }  // namespace
 
 EffectPools::EffectPools(Node& parent, ui::SoundController& soundController)
     : sound(soundController),
       parent_(parent),
-      smoke_{[](Node & under) -> auto& {return under.Spawn<Particles>(Smoke());
-}  // namespace board
-}
-, stars_{[](Node & under) -> auto& {return under.Spawn<Particles>(KeyStars());
-}
-},
+      smoke_{AddSmoke},
+      stars_{AddKeyStars},
       explosions_{AddExplosion},
-      splashes_({[](Node& under) -> auto& { return under.Spawn<FX_BloodVizezControl>();
-}
-}),
-      // A cup token returns to the effects' layer when it is released.
-      cups_({[&parent](Node& under) -> auto& { return under.Spawn<CupVizez>(parent);
-}
-}),
-      lines_({[](Node& under) -> auto& { return under.Spawn<LineWaterDrawer>();
-}
-}) {
+      splashes_({Add<FX_BloodVizezControl>}),
+      cups_(CupsReturningTo(parent)),
+      lines_({Add<LineWaterDrawer>}) {
   splashes_.Reserve(parent_, kSplashCount);
 }
 

@@ -5,8 +5,8 @@
 #include <fmt/core.h>
 
 #include "engine/device/preferences.h"
+#include "player/cache_data_utils.h"
 #include "player/game_resource_data.h"
-#include "player/stored_dates.h"
 #include "player/text_formats.h"
 
 namespace events {
@@ -28,7 +28,7 @@ int ChestCount() { return static_cast<int>(TreasureList().size()); }
 
 EndlessTreasureController::EndlessTreasureController(const RuleContext& context)
     : context_(context), scope_(context.scheduler) {
-  const player::StoredDates dates(context_.preferences, context_.clock);
+  const player::CacheDataUtils dates(context_.preferences, context_.clock);
   timeStartTreasure_ = dates.TryGetDate(kStartKey).value_or(
       engine::LocalTime(player::kMinimumDate.time_since_epoch()));
   scope_.Start(Calendar());
@@ -77,7 +77,8 @@ void EndlessTreasureController::CreateNewEndlessTreasure() {
   timeStartTreasure_ = context_.clock.LocalNow();
   context_.preferences.SetInt(kIndexKey, 0);
   context_.preferences.SetInt(kCountShowKey, 0);
-  player::StoredDates(context_.preferences, context_.clock).SaveDate(kStartKey, timeStartTreasure_);
+  player::CacheDataUtils(context_.preferences, context_.clock)
+      .SaveDate(kStartKey, timeStartTreasure_);
   chainStarted.Emit();
 }
 
@@ -100,7 +101,7 @@ engine::Routine EndlessTreasureController::Calendar() {
     // its days.
     if (const engine::LocalTime now = context_.clock.LocalNow(); timeStartTreasure_ > now) {
       timeStartTreasure_ = now;
-      player::StoredDates(context_.preferences, context_.clock).SaveDate(kStartKey, now);
+      player::CacheDataUtils(context_.preferences, context_.clock).SaveDate(kStartKey, now);
     }
     if (Age() >= (IsFinished() ? kPause : kOfferedFor + kPause)) CreateNewEndlessTreasure();
     ticked.Emit();

@@ -38,9 +38,10 @@ TreasureIslandEventController::TreasureIslandEventController(const RuleContext& 
     : context_(context),
       config_(config),
       dates_(context.preferences, context.clock),
+      cacheDataUtils_(context.preferences, context.clock),
       scope_(context.scheduler) {
   // The game was closed on the panel of a lost run: that closed the run.
-  if (IsLossAwaitingClose()) dates_.SaveDate(LastLoseTimeKey, context_.clock.LocalNow());
+  if (IsLossAwaitingClose()) cacheDataUtils_.SaveDate(LastLoseTimeKey, context_.clock.LocalNow());
   CheckAndResetDailyEventData();
   CheckUIButtonTreasureIsland();
   CheckEnableButtonTIEvents();
@@ -117,7 +118,7 @@ void TreasureIslandEventController::SetEndEvent(bool isWin) {
   if (isWin) {
     context_.preferences.DeleteKey(LastLoseTimeKey);
   } else {
-    dates_.SaveDate(LastLoseTimeKey, context_.clock.LocalNow());
+    cacheDataUtils_.SaveDate(LastLoseTimeKey, context_.clock.LocalNow());
   }
   changed.Emit();
 }
@@ -166,9 +167,9 @@ IslandState TreasureIslandEventController::CheckUIButtonTreasureIsland() {
 
 void TreasureIslandEventController::ForgetExpiredLoss() {
   // After a clock set back, the cooldown counts from now, as if the loss had just happened.
-  const auto lost = dates_.TryGetDate(LastLoseTimeKey);
+  const auto lost = cacheDataUtils_.TryGetDate(LastLoseTimeKey);
   const engine::LocalTime now = context_.clock.LocalNow();
-  if (lost && *lost > now) dates_.SaveDate(LastLoseTimeKey, now);
+  if (lost && *lost > now) cacheDataUtils_.SaveDate(LastLoseTimeKey, now);
   if (!IsWinLastEvent() && !IsLossAwaitingClose() && !IsInLoseCooldown()) ResetEventData();
 }
 
@@ -189,7 +190,7 @@ bool TreasureIslandEventController::IsInLoseCooldown() const {
 }
 
 engine::Ticks TreasureIslandEventController::GetRemainingCooldown() const {
-  const auto lost = dates_.TryGetDate(LastLoseTimeKey);
+  const auto lost = cacheDataUtils_.TryGetDate(LastLoseTimeKey);
   if (!lost) return {};
   // Until the next check, a clock set back shows no more than the whole cooldown.
   return std::clamp<engine::Ticks>(*lost + LoseCooldownMinutes - context_.clock.LocalNow(),

@@ -6,6 +6,7 @@
 #include "engine/flow/scope.h"
 #include "events/rule_context.h"
 #include "events/treasure_island/event_config.h"
+#include "player/cache_data_utils.h"
 #include "player/stored_dates.h"
 
 namespace events {
@@ -99,6 +100,8 @@ class TreasureIslandEventController {
   RuleContext context_;
   EventConfig config_;
   player::StoredDates dates_;
+  /// The lose time.
+  player::CacheDataUtils cacheDataUtils_;
   engine::Scope scope_;
 };
 
