@@ -3,7 +3,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -47,10 +46,8 @@ class SharedSignal {
 
   /// Disconnects every listener.
   void Clear() {
-    state_->Change([](List& list) {
-      for (const std::shared_ptr<Slot>& slot : list) slot->isConnected = false;
-      list.clear();
-    });
+    const std::shared_ptr<const List> cleared = state_->Change([](List& list) { list.clear(); });
+    for (const std::shared_ptr<Slot>& slot : *cleared) slot->isConnected = false;
   }
 
  private:
@@ -63,22 +60,26 @@ class SharedSignal {
 
   using List = std::vector<std::shared_ptr<Slot>>;
 
-  /// The lock guards only the pointer to the list, and is never held while a listener runs.
+  /// Each change is a compare-and-swap of the pointer to the list, tried again on a fresh copy when
+  /// another thread changed the list first. These are the free functions on `std::shared_ptr`:
+  /// `std::atomic<std::shared_ptr>` of libstdc++ 12 guards its pointer by a bit of its own, which
+  /// the thread sanitizer cannot see and reports as a race.
   struct State {
-    std::shared_ptr<const List> Current() const {
-      const std::scoped_lock lock(mutex);
-      return list;
-    }
+    std::shared_ptr<const List> Current() const { return std::atomic_load(&list); }
 
+    /// Gives the list that the change replaced.
     template <class Edit>
-    void Change(const Edit& edit) {
-      const std::scoped_lock lock(mutex);
-      auto changed = std::make_shared<List>(*list);
-      edit(*changed);
-      list = std::move(changed);
+    std::shared_ptr<const List> Change(const Edit& edit) {
+      std::shared_ptr<const List> old = Current();
+      std::shared_ptr<const List> changed;
+      do {
+        auto copy = std::make_shared<List>(*old);
+        edit(*copy);
+        changed = std::move(copy);
+      } while (!std::atomic_compare_exchange_weak(&list, &old, changed));
+      return old;
     }
 
-    mutable std::mutex mutex;
     std::shared_ptr<const List> list = std::make_shared<const List>();
   };
 

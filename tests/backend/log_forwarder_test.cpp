@@ -1,4 +1,6 @@
+#include <atomic>
 #include <condition_variable>
+#include <thread>
 
 #include "backend/client_fixture.h"
 
@@ -22,10 +24,16 @@ class Collector final : public LogUploader {
   void BeginUploadLog() override { current_.clear(); }
   void UploadLog(const std::string& message) override { current_.push_back(message); }
   void EndUploadLog() override {
-    const std::scoped_lock lock(mutex_);
-    batches_.push_back(std::exchange(current_, {}));
-    passed_.notify_all();
+    {
+      const std::scoped_lock lock(mutex_);
+      batches_.push_back(std::exchange(current_, {}));
+      passed_.notify_all();
+    }
+    if (isFailing_.exchange(false)) throw std::runtime_error("upload refused");
   }
+
+  /// Has the next pass throw once it has kept its batch.
+  void FailNextPass() { isFailing_ = true; }
 
   /// Waits for so many passes, and gives the batch of each.
   std::vector<std::vector<std::string>> WaitForPasses(std::size_t count) {
@@ -39,9 +47,19 @@ class Collector final : public LogUploader {
   // Touched by the forwarder's thread alone.
   std::vector<std::string> current_;
 
+  std::atomic<bool> isFailing_ = false;
   std::mutex mutex_;
   std::condition_variable passed_;
   std::vector<std::vector<std::string>> batches_;
+};
+
+/// Writes the engine's log, and only there, while it lives.
+struct EngineLogOn {
+  EngineLogOn() {
+    engine::SetLogEnabled(true);
+    engine::SetLogEcho(false);
+  }
+  ~EngineLogOn() { engine::SetLogEnabled(false); }
 };
 
 /// A clock that moves only as far as each sleep, and only when the test wakes the sleeper.
@@ -134,18 +152,38 @@ TEST_F(LogForwarderPaceTest, OneBatchLeavesEveryTenSecondsAndTheThreadEndsAMinut
   EXPECT_THAT(uploads.WaitForPasses(10).back(), ElementsAre("Log: four"));
 }
 
+TEST_F(LogForwarderPaceTest, AnUploaderThatThrowsEndsTheThreadAndTheNextLineStartsAnother) {
+  logger.Update();
+  const EngineLogOn engineLog;
+  uploads.FailNextPass();
+  logger.HandleQentzLog("one", "", LogType::Log);
+  EXPECT_THAT(uploads.WaitForPasses(1), ElementsAre(ElementsAre("first", "Log: one")));
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (logger.IsWorking() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_FALSE(logger.IsWorking());
+  EXPECT_THAT(pace.WaitForSleeps(0), IsEmpty());
+
+  // What the uploader threw waited for this line, which goes out at once with it.
+  logger.HandleQentzLog("two", "", LogType::Log);
+  const std::vector<std::vector<std::string>> batches = uploads.WaitForPasses(2);
+  ASSERT_EQ(batches.size(), 2u);
+  EXPECT_THAT(batches[1], ElementsAre(StartsWith("Exception: upload refused\n"), "Log: two"));
+  EXPECT_THAT(pace.WaitForSleeps(1), SizeIs(1));
+}
+
 using LogForwarderLinesTest = LoggerFixture;
 
-TEST_F(LogForwarderLinesTest, ErrorsExceptionsAndAssertionsCarryBothStackTraces) {
+TEST_F(LogForwarderLinesTest, ErrorsAndExceptionsCarryBothStackTraces) {
   logger.Update();
-  engine::SetLogEnabled(true);
-  engine::SetLogEcho(false);
-  engine::Log("plain");
-  engine::LogWarning("careful");
-  engine::LogError("broken");
-  engine::WriteLog(engine::LogLevel::Exception, "thrown");
-  engine::SetLogEnabled(false);
-  logger.HandleQentzLog("failed", "at Given()\n", LogType::Assert);
+  {
+    const EngineLogOn engineLog;
+    engine::Log("plain");
+    engine::LogWarning("careful");
+    engine::LogError("broken");
+    engine::WriteLog(engine::LogLevel::Exception, "thrown");
+  }
   logger.HandleQentzLog("lost", "at Given()\n", LogType::Error);
   pace.WaitForSleeps(1);
   pace.Wake();
@@ -154,7 +192,7 @@ TEST_F(LogForwarderLinesTest, ErrorsExceptionsAndAssertionsCarryBothStackTraces)
   const std::vector<std::vector<std::string>> batches = uploads.WaitForPasses(2);
   std::vector<std::string> lines = batches.at(0);
   lines.insert(lines.end(), batches.at(1).begin(), batches.at(1).end());
-  ASSERT_EQ(lines.size(), 7u);
+  ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[1], "Log: plain");
   EXPECT_EQ(lines[2], "Warning: careful");
   // The message, a line feed, the trace that came with it (none from the engine's log), and the
@@ -162,8 +200,12 @@ TEST_F(LogForwarderLinesTest, ErrorsExceptionsAndAssertionsCarryBothStackTraces)
   const std::string frames = "(.*backend_tests.*\n){3,}";
   EXPECT_THAT(lines[3], MatchesRegex("Error: broken\n" + frames));
   EXPECT_THAT(lines[4], MatchesRegex("Exception: thrown\n" + frames));
-  EXPECT_THAT(lines[5], MatchesRegex("Assert: failed\nat Given\\(\\)\n" + frames));
-  EXPECT_THAT(lines[6], MatchesRegex("Error: lost\nat Given\\(\\)\n" + frames));
+  EXPECT_THAT(lines[5], MatchesRegex("Error: lost\nat Given\\(\\)\n" + frames));
+}
+
+TEST_F(LogForwarderLinesTest, AnAssertionIsNotForwardedButStartsAPass) {
+  logger.HandleQentzLog("failed", "at Given()\n", LogType::Assert);
+  EXPECT_THAT(uploads.WaitForPasses(1), ElementsAre(ElementsAre("first")));
 }
 
 using LogForwarderTest = ClientFixture;

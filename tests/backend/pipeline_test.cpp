@@ -179,8 +179,10 @@ TEST_P(PipelineTest, ListenersMayComeAndGoOnAnyThreadAndHearOnTheMainOne) {
 
   // Others keep connecting and disconnecting meanwhile, on threads of their own.
   std::atomic<bool> isDone = false;
+  constexpr int kOthers = 3;
   std::vector<std::jthread> others;
-  for (int i = 0; i < 3; ++i) {
+  others.reserve(kOthers);
+  for (int i = 0; i < kOthers; ++i) {
     others.emplace_back([&] {
       for (int n = 0; n < 1'000'000 && !isDone; ++n) {
         const engine::Connection event = http.ApiProcessingEventHandler.Connect([](const auto&) {});

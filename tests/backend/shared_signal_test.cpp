@@ -38,8 +38,10 @@ TEST(SharedSignalTest, ListenersComeAndGoOnAnyThreadWhileItIsEmitted) {
   std::atomic<int> heard = 0;
   const engine::Connection kept = signal.Connect([&](int n) { heard += n; });
   std::atomic<bool> isDone = false;
+  constexpr int kThreads = 4;
   std::vector<std::jthread> threads;
-  for (int i = 0; i < 4; ++i) {
+  threads.reserve(kThreads);
+  for (int i = 0; i < kThreads; ++i) {
     threads.emplace_back([&] {
       for (int n = 0; n < 1'000'000 && !isDone; ++n) {
         const engine::Connection passing = signal.Connect([](int) {});

@@ -10,6 +10,8 @@ ZubenoQentzHttp::ZubenoQentzHttp(engine::Http& http, const ZubenoApiSettings& sh
     : sharedSettings_(sharedSettings), log_(log), completion_(completion), requests_(http) {}
 
 void ZubenoQentzHttp::MakeApiCall(SharedCall call) {
+  // The request keeps the engine's time-out of a minute, whatever the settings say: a server that
+  // never answers must not hold the call, and leave its caller waiting, for ever.
   engine::HttpRequest request{
       .method = engine::HttpMethod::Post, .url = call->FullUrl, .body = std::move(call->Payload)};
   for (const auto& [name, value] : call->RequestHeaders) {

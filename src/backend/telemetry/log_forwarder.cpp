@@ -76,17 +76,25 @@ void ZubenoLogger::Update() {
 
 void ZubenoLogger::HandleQentzLog(std::string_view message, std::string_view stackTrace,
                                   LogType type) {
-  std::string text = fmt::format("{}: {}", NameOf(type), message);
-  if (type != LogType::Log && type != LogType::Warning) {
-    text.append("\n").append(stackTrace).append(CurrentStackTrace());
+  std::optional<std::string> text;
+  if (type == LogType::Error || type == LogType::Exception) {
+    text = fmt::format("{}: {}\n{}{}", NameOf(type), message, stackTrace, CurrentStackTrace());
+  } else if (type != LogType::Assert) {
+    text = fmt::format("{}: {}", NameOf(type), message);
   }
-  text = log_.Mask(text);
+  // An assertion is not forwarded, yet it too has the thread pass over what waits.
+  if (text) text = log_.Mask(*text);
   {
     const std::scoped_lock lock(mutex_);
-    queue_.push_back(std::move(text));
+    if (text) queue_.push_back(std::move(*text));
     if (std::exchange(isWorking_, true)) return;
   }
   worker_.Post([this](const std::stop_token& stop) { WriteLogThreadWorker(stop); });
+}
+
+bool ZubenoLogger::IsWorking() const {
+  const std::scoped_lock lock(mutex_);
+  return isWorking_;
 }
 
 void ZubenoLogger::WriteLogThreadWorker(const std::stop_token& stop) {
@@ -96,15 +104,22 @@ void ZubenoLogger::WriteLogThreadWorker(const std::stop_token& stop) {
     const std::vector<std::string> batch = std::exchange(queue_, {});
     lock.unlock();
 
-    // What an uploader throws is logged, and so goes out with the next batch. Ending the thread
-    // instead would have that very line start another one, over and over.
+    bool isUploaded = false;
     log_.Guard([&] {
       uploader_->BeginUploadLog();
       for (const std::string& text : batch) uploader_->UploadLog(text);
       uploader_->EndUploadLog();
+      isUploaded = true;
     });
 
     lock.lock();
+    // What an uploader throws ends the thread, and the next line starts another. The line that
+    // tells of it is queued before the thread counts as ended, so it waits for that next line
+    // rather than start a thread that would fail in turn, over and over.
+    if (!isUploaded) {
+      isWorking_ = false;
+      return;
+    }
     const LoggerPace::Time now = pace_->Now();
     if (!batch.empty()) killTime = now + kThreadKillTimeout;
     // Decided under the queue's lock, so that a line queued from now on starts another thread.

@@ -41,9 +41,9 @@ class LoggerPace {
 };
 
 /// Collects the engine's log lines, masked, and hands them to an uploader from a thread of its own,
-/// in one batch every ten seconds. The thread ends a minute after the last line that it took, and
-/// the next line starts another. It listens while `LoggerHost` and `EnableRealTimeLogging` are
-/// both set.
+/// in one batch every ten seconds. The thread ends a minute after the last line that it took, or
+/// when the uploader throws, and the next line starts another. It listens while `LoggerHost` and
+/// `EnableRealTimeLogging` are both set.
 class ZubenoLogger {
  public:
   static constexpr std::chrono::milliseconds kLogCacheInterval{10'000};
@@ -57,9 +57,12 @@ class ZubenoLogger {
   /// Each frame, on the main thread: follows the settings, which no other thread may read.
   void Update();
 
-  /// Queues one line, and starts the thread if none runs. An error, an exception or an assertion
-  /// also gets `stackTrace` and the stack of the caller. Safe from any thread.
+  /// Queues one line, and starts the thread if none runs. An error or an exception also gets
+  /// `stackTrace` and the stack of the caller; an assertion is not queued, but starts the thread
+  /// all the same. Safe from any thread.
   void HandleQentzLog(std::string_view message, std::string_view stackTrace, LogType type);
+  /// Whether a thread is at work on the lines. Safe from any thread.
+  bool IsWorking() const;
 
  private:
   void WriteLogThreadWorker(const std::stop_token& stop);
@@ -69,7 +72,7 @@ class ZubenoLogger {
   const ClientLog& log_;
   const std::unique_ptr<LoggerPace> pace_;
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::vector<std::string> queue_;
   bool isWorking_ = false;
 
