@@ -168,7 +168,7 @@ TEST_F(TreasureIslandTest, ALossCoolsDownForHalfAnHourFromTheCloseOfItsRun) {
   // The run's end stays on screen for longer than a cooldown.
   for (int second = 0; second < 1900; ++second) Pass(1s);
   EXPECT_TRUE(island->IsLossAwaitingClose());
-  EXPECT_EQ(island->CheckUIButtonTreasureIsland(), IslandState::Joined) << "no cooldown yet";
+  EXPECT_EQ(island->CheckUIButtonTreasureIsland(), IslandState::Open) << "no cooldown yet";
 
   island->SetEndEvent(/*isWin=*/false);
   EXPECT_EQ(island->CheckUIButtonTreasureIsland(), IslandState::CoolingDown);

@@ -154,12 +154,13 @@ bool TreasureIslandEventController::CheckEnableButtonTIEvents() {
 }
 
 IslandState TreasureIslandEventController::CheckUIButtonTreasureIsland() {
-  // Until the player has closed a lost run, the button shows the run, and no cooldown yet.
-  const bool isAwaitingClose = IsLossAwaitingClose();
-  if (IsEventAvailableForOpen() && (IsJoiningEvent() || isAwaitingClose)) {
-    return IslandState::Joined;
+  // Until the player has closed a lost run its result counts as not yet there: the run is over,
+  // and its cooldown has not begun, so the button is open.
+  if (IsLossAwaitingClose()) {
+    IsEventAvailableForOpen();
+    return IslandState::Open;
   }
-  if (isAwaitingClose) return IslandState::Open;
+  if (IsEventAvailableForOpen() && IsJoiningEvent()) return IslandState::Joined;
   ForgetExpiredLoss();
   if (!HasResult()) return IslandState::Open;
   return IsWinLastEvent() ? IslandState::Won : IslandState::CoolingDown;
