@@ -48,7 +48,8 @@ void LogView::Show(engine::LogLevel level, std::string_view line) {
                           .size = kFontSize,
                           .color = ColorOf(level),
                           .align = engine::TextAlign::Left,
-                          .wraps = true};
+                          .wraps = true,
+                          .dropsCutLines = true};
   const float width = scroll_.GetNode().LocalRect().Size().x - 12;
   engine::Text& text = ui::AddText(scroll_.Content(), line, style, {}, {width, 0});
   text.GetNode().size.y = text.Measure().y;

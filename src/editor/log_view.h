@@ -15,7 +15,8 @@ class ScrollView;
 namespace editor {
 
 /// The tool's reports and refusals, and those of the solver: the engine's log, newest last, in the
-/// log's own typeface. Warnings and errors stand out by colour.
+/// log's own typeface. Warnings and errors stand out by colour. Only whole lines show: one that the
+/// window's top or bottom edge would cut is left out until it is scrolled wholly into view.
 class LogView final : public engine::Component {
  public:
   static constexpr std::size_t kMostEntries = 80;

@@ -6,6 +6,7 @@
 #include "engine/graphics/particles.h"
 #include "engine/graphics/picture_catalog.h"
 #include "engine/graphics/text.h"
+#include "support/recording_devices.h"
 #include "support/test_stage.h"
 
 namespace engine {
@@ -22,23 +23,7 @@ struct TwoPictures final : Assets {
   }
 };
 
-struct RecordingRenderer final : Renderer {
-  TextureId LoadTexture(std::string_view path) override {
-    loaded.emplace_back(path);
-    return static_cast<TextureId>(loaded.size());
-  }
-  void ReleaseTexture(std::string_view path) override { released.emplace_back(path); }
-  void Draw(TextureId, Blend, const Rect& clip, std::span<const Vertex> drawn,
-            std::span<const int>) override {
-    clips.push_back(clip);
-    vertices.insert(vertices.end(), drawn.begin(), drawn.end());
-  }
-
-  std::vector<std::string> loaded;
-  std::vector<std::string> released;
-  std::vector<Rect> clips;
-  std::vector<Vertex> vertices;
-};
+using support::RecordingRenderer;
 
 struct Drawing : testing::Test {
   RecordingRenderer Draw() {
@@ -151,6 +136,27 @@ TEST_F(Drawing, TextWrapsOrShrinksToStayInItsBox) {
   EXPECT_EQ(measure("aaaa bbbb", {45, 0}, false), (Vec2{45, 10}));
   EXPECT_EQ(measure("aaaa bbbb \ncc", {60, 0}, true), (Vec2{40, 60}));
   EXPECT_LE(measure("aaaa bbbb cccc dddd", {60, 45}, true).y, 45);
+}
+
+TEST_F(Drawing, ATextLeavesOutTheLinesThatItsClipCutsOnlyWhereItsStyleAsks) {
+  support::InkedFonts inked;
+  Stage inkedStage{assets, inked};
+  // Three lines 20 high, of which the window's top and bottom edges cut the first and the last.
+  Node& window = inkedStage.Root().AddChild().Size(200, 50);
+  window.clips = true;
+  Text& text = window.AddChild().Size(200, 60).Add<Text>("aa\nbb\ncc", TextStyle{});
+  for (const bool dropsCutLines : {false, true}) {
+    SCOPED_TRACE(dropsCutLines);
+    text.SetStyle({.size = 20, .lineHeight = 1, .dropsCutLines = dropsCutLines});
+    RecordingRenderer drawn;
+    inkedStage.Draw(drawn);
+    const Rect clip = Rect::Around({540, 960}, {200, 50});
+    ASSERT_EQ(drawn.vertices.size(), dropsCutLines ? 2 * 4 : 6 * 4);
+    const auto inside = [&clip](const Vertex& vertex) {
+      return vertex.position.y >= clip.min.y && vertex.position.y <= clip.max.y;
+    };
+    EXPECT_EQ(std::ranges::all_of(drawn.vertices, inside), dropsCutLines);
+  }
 }
 
 TEST_F(Drawing, ParticlesPlayWhenSwitchedOnAndSwitchOffWhenSpent) {

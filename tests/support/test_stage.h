@@ -10,6 +10,20 @@ namespace support {
 
 inline constexpr float kFrameSeconds = 1.0f / 60;
 
+/// Measures as `NullFonts` does, but each character other than a blank is inked: from a descender
+/// below the baseline to above the capitals, as a typeface draws it.
+struct InkedFonts final : engine::Fonts {
+  float Advance(engine::Font, char32_t, char32_t) override { return 0.5f; }
+  float CapHeight(engine::Font) override { return 0.7f; }
+  engine::Glyph Rasterize(engine::Font, char32_t character, int pixelSize, int outline) override {
+    if (character == ' ') return {};
+    const float em = static_cast<float>(pixelSize);
+    const auto grown = static_cast<float>(outline);
+    return {.texture = engine::TextureId{1},
+            .box = {{-grown, -0.22f * em - grown}, {0.5f * em + grown, 0.75f * em + grown}}};
+  }
+};
+
 /// A stage without pictures or fonts, run at a fixed step and pressed through the real hit test.
 struct TestStage {
   void Frames(int count) {

@@ -95,6 +95,11 @@ float Painter::PixelsPerUnit() const {
       std::max(Dot(toPixels.xAxis, toPixels.xAxis), Dot(toPixels.yAxis, toPixels.yAxis)));
 }
 
+bool Painter::FitsClipHeight(const Rect& rect) const {
+  const Rect pixels = current_.toPixels.Bounds(rect);
+  return pixels.min.y >= current_.clip.min.y && pixels.max.y <= current_.clip.max.y;
+}
+
 float Painter::NeededScale(const Picture& picture, const Rect& rect) const {
   const Affine& toPixels = current_.toPixels;
   const float across = toPixels.xAxis.Length() * rect.Size().x / picture.size.x;

@@ -50,6 +50,9 @@ class Painter {
 
   /// Screen pixels per unit of the graphic that is drawing.
   float PixelsPerUnit() const;
+  /// Whether the rectangle, in the drawing graphic's space, lies between the top and bottom edges
+  /// of what it may draw on.
+  bool FitsClipHeight(const Rect& rect) const;
 
  private:
   /// What a node inherits from those above it.

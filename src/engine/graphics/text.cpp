@@ -1,6 +1,7 @@
 #include "engine/graphics/text.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/utf8.h"
 #include "engine/graphics/painter.h"
@@ -117,10 +118,33 @@ void Text::Draw(Painter& painter, const Rect& rect) const {
   const float firstBaseline =
       rect.Center().y + (layout.extent.y - 1 - fonts.CapHeight(style_.font)) * em / 2;
 
+  const auto baselineOf = [&](std::size_t line) {
+    return firstBaseline - static_cast<float>(line) * style_.lineHeight * em;
+  };
+  // A line is judged by the extent of its glyphs, with the outline and the drop drawn about them.
+  std::vector<bool> isShown(layout.lines.size(), true);
+  for (std::size_t at = 0; style_.dropsCutLines && at < layout.lines.size(); ++at) {
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+    for (const char32_t character : layout.lines[at].characters) {
+      const Rect box = fonts.Rasterize(style_.font, character, pixelSize, 0).box;
+      if (box.IsEmpty()) continue;
+      low = std::min(low, box.min.y);
+      high = std::max(high, box.max.y);
+    }
+    if (low > high) continue;
+    const float margin = style_.outline * em;
+    const float baseline = baselineOf(at);
+    isShown[at] = painter.FitsClipHeight(
+        {{rect.min.x, baseline + low * unitsPerPixel - margin - style_.drop * em},
+         {rect.max.x, baseline + high * unitsPerPixel + margin}});
+  }
+
   const auto drawLayer = [&](int outlinePixels, float drop, Color ink) {
-    Vec2 pen{0, firstBaseline - drop * em};
-    for (const Line& line : layout.lines) {
-      pen.x = edge - line.width * em * share;
+    for (std::size_t at = 0; at < layout.lines.size(); ++at) {
+      if (!isShown[at]) continue;
+      const Line& line = layout.lines[at];
+      Vec2 pen{edge - line.width * em * share, baselineOf(at) - drop * em};
       for (std::size_t i = 0; i < line.characters.size(); ++i) {
         const char32_t character = line.characters[i];
         const Glyph glyph = fonts.Rasterize(style_.font, character, pixelSize, outlinePixels);
@@ -128,7 +152,6 @@ void Text::Draw(Painter& painter, const Rect& rect) const {
         painter.DrawTexture(glyph.texture, glyph.uv, box, {.color = ink});
         pen.x += fonts.Advance(style_.font, character, CharacterAfter(line.characters, i)) * em;
       }
-      pen.y -= style_.lineHeight * em;
     }
   };
 

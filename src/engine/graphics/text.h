@@ -26,6 +26,9 @@ struct TextStyle {
   /// Whether lines break between words at the node's width.
   bool wraps = false;
   float lineHeight = 1.15f;
+  /// Whether a line that the clip cuts at its top or bottom, as at the ends of a scrolled window,
+  /// is left out rather than drawn in part.
+  bool dropsCutLines = false;
 };
 
 /// Plain UTF-8 text; "\n" breaks a line. It is centred vertically in its node's rectangle, and
