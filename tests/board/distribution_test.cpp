@@ -196,6 +196,38 @@ INSTANTIATE_TEST_SUITE_P(
                         {{4, 4}, {5, 16}, {6, 4}},
                         {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 4}, {6, 4}}}));
 
+// A move that fills the two front cups of a column pours into both while a blender's juice goes to
+// a cup far behind them: every cup stands in view as its fruit come and its count goes down.
+TEST_F(Cups, CupsThatAMoveFillsStayInViewBesideABoostersCup) {
+  Build({"001234"});
+  const VerticalHoleExit& column = *board->ListVerticalHoleExit[0];
+  const std::vector<HoleExit*> cups = column.HoleExits;
+  ASSERT_FALSE(IsInView(*cups[4], column));
+  std::vector<std::string> counts(cups.size(), "16");
+  std::vector<int> tokens(cups.size(), 0);
+
+  EXPECT_EQ(Move(0, 32), 0);
+  distribution->CheckHoleExitWhenUsingBooster({{3, 4}});
+  std::vector<bool> hasPoured(cups.size(), false);
+  for (int frame = 0; frame < 8 * 60; ++frame) {
+    Run(support::kFrameSeconds);
+    for (std::size_t row = 0; row < cups.size(); ++row) {
+      const HoleExit& cup = *cups[row];
+      const std::string count = TextOf(cup.GetNode());
+      const int flying = TokensIn(cup);
+      if ((flying > 0 && tokens[row] == 0) || count != counts[row]) {
+        hasPoured[row] = true;
+        EXPECT_TRUE(IsInView(cup, column)) << "row " << row << ", frame " << frame;
+      }
+      counts[row] = count;
+      tokens[row] = flying;
+    }
+  }
+  EXPECT_THAT(hasPoured, ElementsAre(true, true, false, false, true, false));
+  EXPECT_EQ(State().columns.at(0), (Fills{{1, 0}, {2, 0}, {3, 4}, {4, 0}}));
+  EXPECT_TRUE(board->IsSettled());
+}
+
 TEST_F(Cups, CharactersCountedOneByOneArriveAsTheirWalksEnd) {
   Build({"0"});
   HoleExit& cup = *board->ListVerticalHoleExit[0]->Front();
