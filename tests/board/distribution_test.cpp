@@ -228,6 +228,41 @@ TEST_F(Cups, CupsThatAMoveFillsStayInViewBesideABoostersCup) {
   EXPECT_TRUE(board->IsSettled());
 }
 
+// Behind a popup the front cup's juice waits; what a queue place pours into the cup behind it does
+// not, and that cup shows the while.
+TEST_F(Cups, ACupThatAQueuePlaceFillsBehindWaitingJuiceStaysInView) {
+  Build({"01234"});
+  bool isSeen = false;
+  board->SetViewer([&isSeen] { return isSeen; });
+  const VerticalHoleExit& column = *board->ListVerticalHoleExit[0];
+  const HoleExit& front = *column.HoleExits[0];
+  const HoleExit& behind = *column.HoleExits[1];
+  board->ListQueuePlace[0]->UpdateHumanInQueue(0, 1, 16);
+  board->ListQueuePlace[0]->NumberSeatOnQueuePlace = 16;
+  board->ListQueuePlace[0]->CurrentColorIdQueue = 1;
+
+  distribution->CheckHoleExitWhenUsingBooster({{0, 16}});
+  distribution->DrainQueuePlaces();
+  EXPECT_EQ(State().columns.at(0), (Fills{{2, 0}, {3, 0}, {4, 0}}));
+  int seen = 0;
+  std::string count = TextOf(behind.GetNode());
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    Run(support::kFrameSeconds);
+    if (TextOf(behind.GetNode()) == count) continue;
+    count = TextOf(behind.GetNode());
+    ++seen;
+    EXPECT_TRUE(IsInView(behind, column)) << "frame " << frame;
+  }
+  // Sixteen steps down, and the number goes off.
+  EXPECT_EQ(seen, 17);
+  EXPECT_EQ(TextOf(front.GetNode()), "16");
+  EXPECT_TRUE(IsInView(front, column));
+  isSeen = true;
+  Run(6);
+  EXPECT_EQ(TextOf(front.GetNode()), "");
+  EXPECT_TRUE(board->IsSettled());
+}
+
 TEST_F(Cups, CharactersCountedOneByOneArriveAsTheirWalksEnd) {
   Build({"0"});
   HoleExit& cup = *board->ListVerticalHoleExit[0]->Front();
