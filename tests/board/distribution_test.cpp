@@ -145,6 +145,30 @@ TEST_F(Cups, ACupThatIsAboutToLeaveIsNotQueuedAgainByABooster) {
 using support::IsInView;
 using support::TokensIn;
 
+/// Runs the cups for so long, expecting each to be in view wherever fruit set off for it and at
+/// each step of its count; gives the rows that took any.
+std::vector<bool> WatchPours(Cups& test, const VerticalHoleExit& column,
+                             const std::vector<HoleExit*>& cups, float seconds) {
+  std::vector<std::string> counts(cups.size(), "16");
+  std::vector<int> tokens(cups.size(), 0);
+  std::vector<bool> hasPoured(cups.size(), false);
+  for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+    test.Run(support::kFrameSeconds);
+    for (std::size_t row = 0; row < cups.size(); ++row) {
+      const HoleExit& cup = *cups[row];
+      const std::string count = Cups::TextOf(cup.GetNode());
+      const int flying = TokensIn(cup);
+      if ((flying > 0 && tokens[row] == 0) || count != counts[row]) {
+        hasPoured[row] = true;
+        EXPECT_TRUE(IsInView(cup, column)) << "row " << row << ", frame " << frame;
+      }
+      counts[row] = count;
+      tokens[row] = flying;
+    }
+  }
+  return hasPoured;
+}
+
 struct BoosterDelivery {
   std::string column;
   std::vector<Delivery> deliveries;
@@ -160,24 +184,9 @@ TEST_P(BoosterCups, ShowEveryCupThatTheyFillWhileTheJuiceArrives) {
   const VerticalHoleExit& column = *board->ListVerticalHoleExit[0];
   const std::vector<HoleExit*> cups = column.HoleExits;
   ASSERT_FALSE(IsInView(*cups.back(), column));
-  std::vector<std::string> counts(cups.size(), "16");
-  std::vector<int> tokens(cups.size(), 0);
 
   distribution->CheckHoleExitWhenUsingBooster(GetParam().deliveries);
-  for (int frame = 0; frame < 8 * 60; ++frame) {
-    Run(support::kFrameSeconds);
-    for (std::size_t row = 0; row < cups.size(); ++row) {
-      const HoleExit& cup = *cups[row];
-      const std::string count = TextOf(cup.GetNode());
-      const int flying = TokensIn(cup);
-      // Where the fruit go, and each step of the count that tells what the cup now holds.
-      if ((flying > 0 && tokens[row] == 0) || count != counts[row]) {
-        EXPECT_TRUE(IsInView(cup, column)) << "row " << row << ", frame " << frame;
-      }
-      counts[row] = count;
-      tokens[row] = flying;
-    }
-  }
+  WatchPours(*this, column, cups, 8);
   EXPECT_EQ(State().columns.at(0), GetParam().after);
   // Back in line: the front ones show again.
   EXPECT_TRUE(IsInView(*column.HoleExits.at(1), column));
@@ -203,26 +212,10 @@ TEST_F(Cups, CupsThatAMoveFillsStayInViewBesideABoostersCup) {
   const VerticalHoleExit& column = *board->ListVerticalHoleExit[0];
   const std::vector<HoleExit*> cups = column.HoleExits;
   ASSERT_FALSE(IsInView(*cups[4], column));
-  std::vector<std::string> counts(cups.size(), "16");
-  std::vector<int> tokens(cups.size(), 0);
 
   EXPECT_EQ(Move(0, 32), 0);
   distribution->CheckHoleExitWhenUsingBooster({{3, 4}});
-  std::vector<bool> hasPoured(cups.size(), false);
-  for (int frame = 0; frame < 8 * 60; ++frame) {
-    Run(support::kFrameSeconds);
-    for (std::size_t row = 0; row < cups.size(); ++row) {
-      const HoleExit& cup = *cups[row];
-      const std::string count = TextOf(cup.GetNode());
-      const int flying = TokensIn(cup);
-      if ((flying > 0 && tokens[row] == 0) || count != counts[row]) {
-        hasPoured[row] = true;
-        EXPECT_TRUE(IsInView(cup, column)) << "row " << row << ", frame " << frame;
-      }
-      counts[row] = count;
-      tokens[row] = flying;
-    }
-  }
+  const std::vector<bool> hasPoured = WatchPours(*this, column, cups, 8);
   EXPECT_THAT(hasPoured, ElementsAre(true, true, false, false, true, false));
   EXPECT_EQ(State().columns.at(0), (Fills{{1, 0}, {2, 0}, {3, 4}, {4, 0}}));
   EXPECT_TRUE(board->IsSettled());
