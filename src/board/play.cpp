@@ -36,11 +36,11 @@ void Play::Advance(float frameSeconds) {
   setting_.level.Advance(frameSeconds, setting_.effects);
 }
 
-// A win whose popup waits for held juice rests with it.
+// A win whose popup waits for held juice rests with it; all else has to have ended.
 bool Play::IsSettled() const {
-  const bool isResting = !IsBusy() || (ending_.IsWinComing() && setting_.level.IsHeldFromView() &&
-                                       !setting_.level.IsBoardSeen());
-  return timeline_.IsIdle() && isResting && setting_.level.IsSettled() &&
+  const bool isWinResting =
+      !ending_.IsWinComing() || (setting_.level.IsHeldFromView() && !setting_.level.IsBoardSeen());
+  return timeline_.IsIdle() && !IsBusy() && isWinResting && setting_.level.IsSettled() &&
          !setting_.effects.IsBusy();
 }
 

@@ -145,6 +145,30 @@ TEST_F(Cups, ACupThatIsAboutToLeaveIsNotQueuedAgainByABooster) {
 using support::IsInView;
 using support::TokensIn;
 
+/// Runs the cups for so long, expecting each to be in view wherever fruit set off for it and at
+/// each step of its count; gives the rows that took any.
+std::vector<bool> WatchPours(Cups& test, const VerticalHoleExit& column,
+                             const std::vector<HoleExit*>& cups, float seconds) {
+  std::vector<std::string> counts(cups.size(), "16");
+  std::vector<int> tokens(cups.size(), 0);
+  std::vector<bool> hasPoured(cups.size(), false);
+  for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+    test.Run(support::kFrameSeconds);
+    for (std::size_t row = 0; row < cups.size(); ++row) {
+      const HoleExit& cup = *cups[row];
+      const std::string count = Cups::TextOf(cup.GetNode());
+      const int flying = TokensIn(cup);
+      if ((flying > 0 && tokens[row] == 0) || count != counts[row]) {
+        hasPoured[row] = true;
+        EXPECT_TRUE(IsInView(cup, column)) << "row " << row << ", frame " << frame;
+      }
+      counts[row] = count;
+      tokens[row] = flying;
+    }
+  }
+  return hasPoured;
+}
+
 struct BoosterDelivery {
   std::string column;
   std::vector<Delivery> deliveries;
@@ -160,24 +184,9 @@ TEST_P(BoosterCups, ShowEveryCupThatTheyFillWhileTheJuiceArrives) {
   const VerticalHoleExit& column = *board->ListVerticalHoleExit[0];
   const std::vector<HoleExit*> cups = column.HoleExits;
   ASSERT_FALSE(IsInView(*cups.back(), column));
-  std::vector<std::string> counts(cups.size(), "16");
-  std::vector<int> tokens(cups.size(), 0);
 
   distribution->CheckHoleExitWhenUsingBooster(GetParam().deliveries);
-  for (int frame = 0; frame < 8 * 60; ++frame) {
-    Run(support::kFrameSeconds);
-    for (std::size_t row = 0; row < cups.size(); ++row) {
-      const HoleExit& cup = *cups[row];
-      const std::string count = TextOf(cup.GetNode());
-      const int flying = TokensIn(cup);
-      // Where the fruit go, and each step of the count that tells what the cup now holds.
-      if ((flying > 0 && tokens[row] == 0) || count != counts[row]) {
-        EXPECT_TRUE(IsInView(cup, column)) << "row " << row << ", frame " << frame;
-      }
-      counts[row] = count;
-      tokens[row] = flying;
-    }
-  }
+  WatchPours(*this, column, cups, 8);
   EXPECT_EQ(State().columns.at(0), GetParam().after);
   // Back in line: the front ones show again.
   EXPECT_TRUE(IsInView(*column.HoleExits.at(1), column));
@@ -195,6 +204,57 @@ INSTANTIATE_TEST_SUITE_P(
         BoosterDelivery{"0123456",
                         {{4, 4}, {5, 16}, {6, 4}},
                         {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 4}, {6, 4}}}));
+
+// A move that fills the two front cups of a column pours into both while a blender's juice goes to
+// a cup far behind them: every cup stands in view as its fruit come and its count goes down.
+TEST_F(Cups, CupsThatAMoveFillsStayInViewBesideABoostersCup) {
+  Build({"001234"});
+  const VerticalHoleExit& column = *board->ListVerticalHoleExit[0];
+  const std::vector<HoleExit*> cups = column.HoleExits;
+  ASSERT_FALSE(IsInView(*cups[4], column));
+
+  EXPECT_EQ(Move(0, 32), 0);
+  distribution->CheckHoleExitWhenUsingBooster({{3, 4}});
+  const std::vector<bool> hasPoured = WatchPours(*this, column, cups, 8);
+  EXPECT_THAT(hasPoured, ElementsAre(true, true, false, false, true, false));
+  EXPECT_EQ(State().columns.at(0), (Fills{{1, 0}, {2, 0}, {3, 4}, {4, 0}}));
+  EXPECT_TRUE(board->IsSettled());
+}
+
+// Behind a popup the front cup's juice waits; what a queue place pours into the cup behind it does
+// not, and that cup shows the while.
+TEST_F(Cups, ACupThatAQueuePlaceFillsBehindWaitingJuiceStaysInView) {
+  Build({"01234"});
+  bool isSeen = false;
+  board->SetViewer([&isSeen] { return isSeen; });
+  const VerticalHoleExit& column = *board->ListVerticalHoleExit[0];
+  const HoleExit& front = *column.HoleExits[0];
+  const HoleExit& behind = *column.HoleExits[1];
+  board->ListQueuePlace[0]->UpdateHumanInQueue(0, 1, 16);
+  board->ListQueuePlace[0]->NumberSeatOnQueuePlace = 16;
+  board->ListQueuePlace[0]->CurrentColorIdQueue = 1;
+
+  distribution->CheckHoleExitWhenUsingBooster({{0, 16}});
+  distribution->DrainQueuePlaces();
+  EXPECT_EQ(State().columns.at(0), (Fills{{2, 0}, {3, 0}, {4, 0}}));
+  int seen = 0;
+  std::string count = TextOf(behind.GetNode());
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    Run(support::kFrameSeconds);
+    if (TextOf(behind.GetNode()) == count) continue;
+    count = TextOf(behind.GetNode());
+    ++seen;
+    EXPECT_TRUE(IsInView(behind, column)) << "frame " << frame;
+  }
+  // Sixteen steps down, and the number goes off.
+  EXPECT_EQ(seen, 17);
+  EXPECT_EQ(TextOf(front.GetNode()), "16");
+  EXPECT_TRUE(IsInView(front, column));
+  isSeen = true;
+  Run(6);
+  EXPECT_EQ(TextOf(front.GetNode()), "");
+  EXPECT_TRUE(board->IsSettled());
+}
 
 TEST_F(Cups, CharactersCountedOneByOneArriveAsTheirWalksEnd) {
   Build({"0"});

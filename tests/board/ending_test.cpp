@@ -1,3 +1,4 @@
+#include "board/pieces/blender.h"
 #include "board_fixture.h"
 #include "support/cups_in_view.h"
 
@@ -5,6 +6,13 @@ namespace board {
 namespace {
 
 LevelDataJson OneTap() { return DrawnLevel({"AA00", "AA00"}, {"0"}); }
+
+/// The holes' blenders, and any booster's blender that is still flying.
+int CountBlenders(const engine::Node& node) {
+  int count = node.Find<Blender>() ? 1 : 0;
+  for (const auto& child : node.Children()) count += CountBlenders(*child);
+  return count;
+}
 
 struct Ending : BoardTest {
   void LoseForSpace(const LevelDataJson& drawn) {
@@ -46,10 +54,13 @@ TEST_F(Ending, AWinPouredBehindAPopupShowsItsPopupOnceThePourHasBeenSeen) {
   support::FindColumns(game.GetNode(), columns);
   ASSERT_EQ(columns.size(), 1U);
   const HoleExit& cup = *columns[0]->HoleExits.at(0);
+  const int holes = CountBlenders(game.GetNode());
   host.isBoardCovered = true;
   game.OnButtonUseBooster(Booster::GetHumanSameColor);
   TapCell(4, 2);
   ASSERT_TRUE(Settle());
+  // At rest but for the juice: the booster's blender has flown off.
+  EXPECT_EQ(CountBlenders(game.GetNode()), holes);
   EXPECT_EQ(State().outcome, Outcome::Won);
   EXPECT_EQ(wallet.Currentlevel(), 101);
   Wait(5);

@@ -1,7 +1,10 @@
 #include <climits>
 
+#include "board/exits/hole_exit.h"
+#include "board/exits/vertical_hole_exit.h"
 #include "board_fixture.h"
 #include "engine/core/random.h"
+#include "engine/graphics/text.h"
 #include "support/source_file.h"
 
 namespace board {
@@ -137,47 +140,94 @@ int CountCharacters(const Snapshot& state, const LevelDataJson& record) {
   return count;
 }
 
-TEST_F(Controller, WhateverIsPressedWheneverNoCharacterCountsTwiceAndAWinIsPaidOnce) {
+/// The free-seat numbers drawn on the cups still listed, front first, "" where it is off.
+std::vector<std::string> ShownCounts(const engine::Node& node) {
+  std::vector<std::string> shown;
+  const auto read = [](const auto& self, const engine::Node& at, std::string& text) -> void {
+    if (!at.IsActive()) return;
+    if (const auto* drawn = at.Find<engine::Text>()) text += drawn->GetText();
+    for (const auto& child : at.Children()) self(self, *child, text);
+  };
+  if (!node.IsActive()) return shown;
+  if (const auto* column = node.Find<VerticalHoleExit>()) {
+    for (const HoleExit* cup : column->HoleExits) read(read, cup->GetNode(), shown.emplace_back());
+  }
+  for (const auto& child : node.Children())
+    std::ranges::move(ShownCounts(*child), std::back_inserter(shown));
+  return shown;
+}
+
+std::vector<std::string> HeldCounts(const Snapshot& state) {
+  std::vector<std::string> held;
+  for (const Fills& column : state.columns) {
+    for (const Snapshot::Fill& cup : column) {
+      const int left = level::kHumansPerCup - cup.count;
+      held.push_back(left > 0 ? std::to_string(left) : "");
+    }
+  }
+  return held;
+}
+
+/// Random presses, and with `isCovering` a popup that now and then hides the board.
+void PlayAtRandom(Controller& test, bool isCovering) {
+  support::RecordingHost& host = test.host;
   const LevelDataJson levels[] = {ReadLevel("every_rule"), ReadLevel("small")};
   int wins = 0;
   int losses = 0;
   for (int seed = 0; seed < 40; ++seed) {
     SCOPED_TRACE(seed);
     engine::Random random(seed);
-    for (const Booster booster : player::kBoosters) wallet.SetCountBooster(booster, 99);
-    Start(levels[seed % 2]);
+    for (const Booster booster : player::kBoosters) test.wallet.SetCountBooster(booster, 99);
+    test.Start(levels[seed % 2]);
+    const LevelDataJson& record = test.record;
     const int total = level::kHumansPerGroup * level::CountGroups(record);
 
     for (int step = 0; step < 150; ++step) {
       const int roll = random.Range(0, 100);
       const auto hole =
-          game.PointOfHole(random.Range(0, static_cast<int>(record.listHoles.size())));
-      if (roll < 64 && hole) Click(*hole);
-      if (roll >= 64 && roll < 86) game.OnButtonUseBooster(random.Pick(player::kBoosters));
+          test.game.PointOfHole(random.Range(0, static_cast<int>(record.listHoles.size())));
+      if (roll < 64 && hole) test.Click(*hole);
+      if (roll >= 64 && roll < 86) test.game.OnButtonUseBooster(random.Pick(player::kBoosters));
       if (roll >= 64 && roll < 82) {
-        TapCell(random.Range(0, record.SizeX), random.Range(0, record.SizeY));
+        test.TapCell(random.Range(0, record.SizeX), random.Range(0, record.SizeY));
       }
-      if (roll >= 86 && roll < 94) game.ReviveAndAddQueuePlace(), game.ReviveAfterBombExplode();
-      if (roll >= 94 && roll < 97) game.UseFailPack();
-      Frames(random.Chance(0.2f) ? random.Range(0, 150) : random.Range(0, 20));
-      losses += game.IsLose();
+      if (roll >= 86 && roll < 94) {
+        test.game.ReviveAndAddQueuePlace(), test.game.ReviveAfterBombExplode();
+      }
+      if (roll >= 94 && roll < 97) test.game.UseFailPack();
+      if (isCovering && random.Chance(0.15f)) host.isBoardCovered = !host.isBoardCovered;
+      test.Frames(random.Chance(0.2f) ? random.Range(0, 150) : random.Range(0, 20));
+      losses += test.game.IsLose();
 
       // The spill and a chain in flight are in none of the counts.
-      ASSERT_LE(CountCharacters(State(), record), total);
-      ASSERT_EQ(host.Count("streak"), game.IsWin());
+      ASSERT_LE(CountCharacters(test.State(), record), total);
+      ASSERT_EQ(host.Count("streak"), test.game.IsWin());
       ASSERT_LE(host.Count("win"), 1);
       if (roll == 99 || host.Count("win") == 1) {
-        wins += game.IsWin();
-        game.ReloadLevel();
+        wins += test.game.IsWin();
+        test.game.ReloadLevel();
         host.Take();
       }
     }
-    ASSERT_TRUE(Settle());
-    if (game.IsLose()) continue;
-    ASSERT_EQ(CountCharacters(State(), record), total);
+    // Behind a popup the board comes to rest too, with juice that waits for it.
+    ASSERT_TRUE(test.Settle());
+    host.isBoardCovered = false;
+    ASSERT_TRUE(test.Settle());
+    EXPECT_EQ(ShownCounts(test.game.GetNode()), HeldCounts(test.State()));
+    EXPECT_EQ(host.Count("win"), test.game.IsWin() ? 1 : 0);
+    if (test.game.IsLose()) continue;
+    ASSERT_EQ(CountCharacters(test.State(), record), total);
   }
   EXPECT_GT(wins, 10);
   EXPECT_GT(losses, 10);
+}
+
+TEST_F(Controller, WhateverIsPressedWheneverNoCharacterCountsTwiceAndAWinIsPaidOnce) {
+  PlayAtRandom(*this, /*isCovering=*/false);
+}
+
+TEST_F(Controller, BehindAPopupThatComesAndGoesTheCupsEndUpShowingWhatTheyHold) {
+  PlayAtRandom(*this, /*isCovering=*/true);
 }
 
 }  // namespace

@@ -188,9 +188,28 @@ std::vector<HoleExit*> VerticalHoleExit::CupsInView() const {
       chosen.push_back(cup);
     }
   };
+  HoleExit* front = Front();
   if (!standing_.empty()) choose(standing_.front());
-  choose(Front());
+  choose(front);
   const std::size_t fronts = chosen.size();
+  // Juice that has begun to arrive keeps its cup where it is until its count has been read.
+  for (const Arrival& arrival : arrivals_) {
+    if (!arrival.isHeld && !arrival.arrive) choose(arrival.cup);
+  }
+  // A move that filled more than the front cup pours into those ahead of the new front too; but a
+  // place is kept for juice whose cup is to leave first, since the cups behind it wait for it.
+  const bool isAnyBlocking = std::ranges::any_of(arrivals_, [this](const Arrival& arrival) {
+    return arrival.arrive &&
+           std::ranges::find(queueHoleRemove_, arrival.cup, &ActionRemoveHoleExit::holeExit) !=
+               queueHoleRemove_.end();
+  });
+  const std::size_t room = isAnyBlocking && rowsInView_ > 0 ? rowsInView_ - 1 : rowsInView_;
+  for (HoleExit* cup : standing_) {
+    if (cup == front) break;
+    const bool isDelivered = std::ranges::any_of(
+        arrivals_, [cup](const Arrival& arrival) { return arrival.cup == cup && arrival.arrive; });
+    if (!isDelivered && chosen.size() < room) choose(cup);
+  }
   for (const Arrival& arrival : arrivals_) {
     if (!arrival.isHeld && chosen.size() < std::max(rowsInView_, fronts + 1)) choose(arrival.cup);
   }

@@ -12,6 +12,7 @@
 #include "board/rules/distribution.h"
 #include "board/rules/play_counters.h"
 #include "engine/core/saturate.h"
+#include "engine/scene/stage.h"
 #include "player/game_resource_data.h"
 #include "player/lives_state.h"
 
@@ -29,6 +30,11 @@ constexpr int kPlacesOfFailPack = 2;
 
 }  // namespace
 
+Ending::Ending(const Setting& setting, Distribution& distribution)
+    : setting_(setting),
+      distribution_(distribution),
+      winRoutines_(setting.level.GetStage().GetScheduler()) {}
+
 bool Ending::CanContinue() const {
   return outcome_ == Outcome::Bomb ||
          (outcome_ == Outcome::NoSpace && !setting_.level.IsUsedBoosterAddQueuePlace());
@@ -37,7 +43,7 @@ bool Ending::CanContinue() const {
 void Ending::CheckWin() {
   if (IsOver() || !distribution_.AreAllExited()) return;
   const int level = PayWin(/*returnsLife=*/true);
-  winRoutine_ = setting_.routines.Start(StartActiveWin());
+  winRoutine_ = winRoutines_.Start(StartActiveWin());
   Host& host = setting_.outside.host;
   host.LogCompleteLevel(level);
   if (level <= kLastReportedLevel) host.ReportEvent(fmt::format("Win_{}", level));

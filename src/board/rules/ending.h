@@ -11,8 +11,7 @@ class Distribution;
 /// lost can be neither again until a revive has cleared the loss.
 class Ending {
  public:
-  Ending(const Setting& setting, Distribution& distribution)
-      : setting_(setting), distribution_(distribution) {}
+  Ending(const Setting& setting, Distribution& distribution);
 
   Outcome GetOutcome() const { return outcome_; }
   bool IsOver() const { return outcome_ != Outcome::Playing; }
@@ -21,7 +20,8 @@ class Ending {
   /// Pays the win at once if every cup is counted full; the popup waits for the cups to leave, and
   /// for the juice poured straight into cups to have been seen.
   void CheckWin();
-  /// Whether the win is paid and its popup is still to come.
+  /// Whether the win is paid and its popup is still to come. The routine that waits for it is
+  /// apart from the level's routines, which can thus come to rest before it.
   bool IsWinComing() const { return winRoutine_.IsRunning(); }
   /// Drains the queue places first.
   void CheckQueuePlaceCanGoHoleExit();
@@ -49,6 +49,7 @@ class Ending {
   Outcome outcome_ = Outcome::Playing;
   engine::Task lossRoutine_;
   engine::Task winRoutine_;
+  engine::Scope winRoutines_;
 };
 
 }  // namespace board
