@@ -4,6 +4,7 @@
 #include "screens/shop/popup_reward_control.h"
 #include "services/store/products.h"
 #include "support/cups_in_view.h"
+#include "support/drawn_level.h"
 
 namespace {
 
@@ -110,6 +111,82 @@ TEST_F(LosePopup, TheFailPackPoursIntoCupsInViewOnceItsRewardHasClosed) {
     }
   }
   for (const std::size_t row : filled) EXPECT_TRUE(hasReceived[row]) << "row " << row;
+  EXPECT_TRUE(Board().IsSettled());
+}
+
+// The fail pack fills the front cups, and the queue places left then drain into the cups behind
+// them. Those pours wait for the popup of the purchase too, and come after the pack's own, each
+// into a cup in view.
+TEST_F(LosePopup, TheQueuePlacesDrainIntoTheCupsThatTheFailPackExposesOnceItsRewardHasClosed) {
+  // Colour 6 has two cups, the front one and the last: it fills the first and loses for want of a
+  // queue place, so that nothing drains. The fail pack then fills the cups of colours 0 and 2, and
+  // pours the spill into the last cup; the places of colours 3 and 4 drain into the cups between.
+  level::LevelDataJson drained = support::DrawnLevel({"AA0011BB",  //
+                                                      "AA0011BB",  //
+                                                      "CC2233DD",  //
+                                                      "CC2233DD",  //
+                                                      "EE4455FF",  //
+                                                      "EE4455FF",  //
+                                                      "GG666666",  //
+                                                      "GG666666"},
+                                                     {"60234516"});
+  levelJson = level::WriteLevel(drained, level::JsonLayout::Compact);
+  StartInLevel(12, {{"BoughtStarterpack", 1}});
+  PressHoles({0, 2, 3, 4, 6});
+  WaitFor("LoseContinue");
+  std::vector<board::VerticalHoleExit*> columns;
+  support::FindColumns(Board().GetNode(), columns);
+  ASSERT_EQ(columns.size(), 1U);
+  const board::VerticalHoleExit& column = *columns[0];
+  const std::vector<board::HoleExit*> cups = column.HoleExits;
+  ASSERT_EQ(cups.size(), 8U);
+  std::vector<int> counted;
+  for (const board::HoleExit* cup : cups) counted.push_back(cup->humanOnHole);
+
+  Tap("BuyFailoffer");
+  providers.store.Pay(providers.store.asked.back());
+  ASSERT_TRUE(Game().Gameplay()->PopupRewardGameplay().IsShowingPopup());
+  // Counted at once, each cup full.
+  std::vector<std::size_t> filled;
+  for (std::size_t row = 0; row < cups.size(); ++row) {
+    if (cups[row]->humanOnHole != counted[row]) filled.push_back(row);
+    if (cups[row]->humanOnHole != counted[row]) {
+      EXPECT_EQ(cups[row]->humanOnHole, level::kHumansPerCup) << "row " << row;
+    }
+  }
+  ASSERT_EQ(filled, (std::vector<std::size_t>{1, 2, 3, 4, 7}));
+
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    RunFrames(1);
+    for (const std::size_t row : filled) {
+      ASSERT_EQ(support::TokensIn(*cups[row]), 0) << "row " << row << ", frame " << frame;
+    }
+  }
+  EXPECT_TRUE(Board().IsSettled());
+  Press("RewardClaim");
+  std::vector<int> firstFrame(cups.size(), -1);
+  std::vector<int> mostTokens(cups.size(), 0);
+  for (int frame = 0; frame < 20 * 60; ++frame) {
+    RunFrames(1);
+    for (const std::size_t row : filled) {
+      const int tokens = support::TokensIn(*cups[row]);
+      mostTokens[row] = std::max(mostTokens[row], tokens);
+      if (firstFrame[row] >= 0 || tokens == 0) continue;
+      firstFrame[row] = frame;
+      EXPECT_TRUE(support::IsInView(*cups[row], column)) << "row " << row << ", frame " << frame;
+    }
+  }
+  // The pack's pours in their order, the spill's last, then the drain; cups that stand in view
+  // together take theirs at once.
+  const std::vector<std::size_t> order{1, 2, 7, 3, 4};
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    EXPECT_EQ(mostTokens[order[i]], level::kHumansPerCup - counted[order[i]]) << "row " << order[i];
+    ASSERT_GE(firstFrame[order[i]], 0) << "row " << order[i];
+    if (i > 0) {
+      EXPECT_GE(firstFrame[order[i]], firstFrame[order[i - 1]]) << "row " << order[i];
+    }
+  }
+  EXPECT_EQ(column.HoleExits, (std::vector<board::HoleExit*>{cups[5], cups[6]}));
   EXPECT_TRUE(Board().IsSettled());
 }
 

@@ -221,9 +221,9 @@ TEST_F(Cups, CupsThatAMoveFillsStayInViewBesideABoostersCup) {
   EXPECT_TRUE(board->IsSettled());
 }
 
-// Behind a popup the front cup's juice waits; what a queue place pours into the cup behind it does
-// not, and that cup shows the while.
-TEST_F(Cups, ACupThatAQueuePlaceFillsBehindWaitingJuiceStaysInView) {
+// Behind a popup the front cup's juice waits, and so does what a queue place then pours into the
+// cup behind it; once the board is seen, that cup shows while its count goes down.
+TEST_F(Cups, ACupThatAQueuePlaceFillsBehindWaitingJuiceWaitsWithItAndThenStaysInView) {
   Build({"01234"});
   bool isSeen = false;
   board->SetViewer([&isSeen] { return isSeen; });
@@ -237,9 +237,16 @@ TEST_F(Cups, ACupThatAQueuePlaceFillsBehindWaitingJuiceStaysInView) {
   distribution->CheckHoleExitWhenUsingBooster({{0, 16}});
   distribution->DrainQueuePlaces();
   EXPECT_EQ(State().columns.at(0), (Fills{{2, 0}, {3, 0}, {4, 0}}));
+  Run(6);
+  EXPECT_EQ(TextOf(front.GetNode()), "16");
+  EXPECT_EQ(TextOf(behind.GetNode()), "16");
+  EXPECT_EQ(TokensIn(behind), 0);
+  EXPECT_TRUE(board->IsSettled());
+
+  isSeen = true;
   int seen = 0;
   std::string count = TextOf(behind.GetNode());
-  for (int frame = 0; frame < 6 * 60; ++frame) {
+  for (int frame = 0; frame < 8 * 60; ++frame) {
     Run(support::kFrameSeconds);
     if (TextOf(behind.GetNode()) == count) continue;
     count = TextOf(behind.GetNode());
@@ -248,10 +255,6 @@ TEST_F(Cups, ACupThatAQueuePlaceFillsBehindWaitingJuiceStaysInView) {
   }
   // Sixteen steps down, and the number goes off.
   EXPECT_EQ(seen, 17);
-  EXPECT_EQ(TextOf(front.GetNode()), "16");
-  EXPECT_TRUE(IsInView(front, column));
-  isSeen = true;
-  Run(6);
   EXPECT_EQ(TextOf(front.GetNode()), "");
   EXPECT_TRUE(board->IsSettled());
 }

@@ -3,6 +3,7 @@
 #include "board/effects/effect_pools.h"
 #include "board/exits/cup_vizez.h"
 #include "board/exits/hole_exit.h"
+#include "board/exits/vertical_hole_exit.h"
 #include "engine/flow/tween.h"
 #include "player/constants.h"
 #include "ui/sound_controller.h"
@@ -47,11 +48,13 @@ void QueuePlace::UpdateHumanInQueue(float timeDelay, int idColor, int amount,
                                .cupFruits = std::move(cupFruits)});
 }
 
-void QueuePlace::MoveQueuePlaceToHoleExit(float timeDelay, int amount, HoleExit& holeExit) {
+void QueuePlace::MoveQueuePlaceToHoleExit(float timeDelay, int amount, VerticalHoleExit& column,
+                                          HoleExit& holeExit) {
   NumberSeatOnQueuePlace -= amount;
   queueActionPlace_.push_back({.type = ActionTypeQueuePlace::MoveToHoleExit,
                                .timeDelay = timeDelay,
                                .amount = amount,
+                               .column = &column,
                                .holeExit = &holeExit});
 }
 
@@ -69,8 +72,30 @@ void QueuePlace::Advance(float frameSeconds, EffectPools& effects) {
   for (ActionQueuePlace& action : queueActionPlace_) {
     if (action.timeDelay > 0) action.timeDelay -= frameSeconds;
   }
-  if (queueActionPlace_.empty() || queueActionPlace_.front().timeDelay > 0) return;
+  if (queueActionPlace_.empty() || queueActionPlace_.front().timeDelay > 0 || isPourWaiting_) {
+    return;
+  }
+  const ActionQueuePlace& front = queueActionPlace_.front();
+  if (front.type == ActionTypeQueuePlace::MoveToHoleExit &&
+      front.column->IsPourToWait(*front.holeExit)) {
+    isPourWaiting_ = true;
+    // It may play at once.
+    return front.column->ShowArrival(*front.holeExit, [this, &effects] {
+      isPourWaiting_ = false;
+      RunFront(effects);
+    });
+  }
+  RunFront(effects);
+}
 
+bool QueuePlace::IsSettled() const {
+  const bool isResting = queueActionPlace_.empty() ||
+                         (isPourWaiting_ && queueActionPlace_.front().column->IsHeldFromView(
+                                                queueActionPlace_.front().holeExit));
+  return isResting && !IsBusy();
+}
+
+void QueuePlace::RunFront(EffectPools& effects) {
   const ActionQueuePlace action = std::move(queueActionPlace_.front());
   queueActionPlace_.pop_front();
   switch (action.type) {

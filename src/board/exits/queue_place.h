@@ -12,6 +12,7 @@ namespace board {
 class CupVizez;
 class EffectPools;
 class HoleExit;
+class VerticalHoleExit;
 
 /// Seats for 32 characters of one colour that no cup can take yet. The count and the colour change
 /// at once; the picture follows through a list of actions, strictly in their order.
@@ -25,8 +26,11 @@ class QueuePlace final : public engine::Component {
   /// Takes characters. They appear as `cupFruits`, and as new tokens where those are too few.
   void UpdateHumanInQueue(float timeDelay, int idColor, int amount,
                           std::vector<CupVizez*> cupFruits = {});
-  /// Gives the characters of its last seats to a cup.
-  void MoveQueuePlaceToHoleExit(float timeDelay, int amount, HoleExit& holeExit);
+  /// Gives the characters of its last seats to a cup of that column. While the board is not seen,
+  /// or the column has juice still to show, the pour waits there for its turn (`ShowArrival`), and
+  /// the place's later actions wait behind it.
+  void MoveQueuePlaceToHoleExit(float timeDelay, int amount, VerticalHoleExit& column,
+                                HoleExit& holeExit);
   /// Gives up its colour; the count is left to the caller.
   void SetEmpty(float timeDelay);
   /// Drops all that it holds.
@@ -34,7 +38,8 @@ class QueuePlace final : public engine::Component {
 
   /// Runs the first action, if it is due.
   void Advance(float frameSeconds, EffectPools& effects);
-  bool IsSettled() const { return queueActionPlace_.empty() && !IsBusy(); }
+  /// Also while its next pour waits for the board to be seen.
+  bool IsSettled() const;
 
   /// Stays when the last characters are assigned to a cup, until they set off.
   int CurrentColorIdQueue = level::kNoColor;
@@ -48,10 +53,12 @@ class QueuePlace final : public engine::Component {
     float timeDelay;
     int amount = 0;
     int colorId = level::kNoColor;
+    VerticalHoleExit* column = nullptr;
     HoleExit* holeExit = nullptr;
     std::vector<CupVizez*> cupFruits;
   };
 
+  void RunFront(EffectPools& effects);
   void StartSpawnCupFruits(const ActionQueuePlace& action, EffectPools& effects);
   void MoveToHoleExit(const ActionQueuePlace& action, EffectPools& effects);
   void ShowEmpty();
@@ -64,6 +71,8 @@ class QueuePlace final : public engine::Component {
   /// In seat order.
   std::vector<CupVizez*> cupFruits_;
   std::deque<ActionQueuePlace> queueActionPlace_;
+  /// The first action is a pour that its column plays when the cup can be seen.
+  bool isPourWaiting_ = false;
   engine::Task counting_;
   engine::Task punch_;
 };

@@ -76,6 +76,8 @@ std::optional<float> VerticalHoleExit::LastRemovalDelay() const {
 }
 
 void VerticalHoleExit::ShowArrival(HoleExit& cup, std::function<void()> arrive) {
+  // A cup that has begun to leave can no longer be brought back; what waits for it goes on.
+  if (!Has(standing_, &cup)) return arrive();
   arrivals_.push_back({&cup, std::move(arrive), player::CONSTANT::TimeScrollVertical, true});
   if (IsBoardSeen()) ReleaseArrivals();
 }
@@ -101,6 +103,11 @@ void VerticalHoleExit::ReleaseArrivals() {
 bool VerticalHoleExit::IsBoardSeen() const {
   const auto* level = GetNode().FindAbove<LevelData>();
   return !level || level->IsBoardSeen();
+}
+
+bool VerticalHoleExit::IsPourToWait(const HoleExit& cup) const {
+  return !IsBoardSeen() || !Has(inView_, &cup) ||
+         std::ranges::any_of(arrivals_, [](const Arrival& arrival) { return !!arrival.arrive; });
 }
 
 bool VerticalHoleExit::IsHeldFromView(const HoleExit* cup) const {

@@ -33,6 +33,9 @@ class VerticalHoleExit final : public engine::Component {
   /// It stays until its count has been readable for a while; its slide out waits for the count.
   /// While the board is not seen (`LevelData::IsBoardSeen`), all of it waits.
   void ShowArrival(HoleExit& cup, std::function<void()> arrive);
+  /// Whether a pour into that cup has to go through `ShowArrival` to be seen: while the board is
+  /// not seen, while the cup is out of view, and while juice poured before it has yet to play.
+  bool IsPourToWait(const HoleExit& cup) const;
   /// Whether juice for that cup, or for any with none given, waits for the board to be seen.
   bool IsHeldFromView(const HoleExit* cup = nullptr) const;
   /// Whether juice poured into a cup has yet to play, or to be read.

@@ -150,7 +150,7 @@ void Distribution::PourInto(VerticalHoleExit& column, QueuePlace& place) {
   // A pour that fills the cup waits until the column has scrolled it to the front.
   const std::optional<float> pending = column.LastRemovalDelay();
   const float start = isFull && pending ? *pending + TimeScrollVertical : timeline_.TimeDelay;
-  place.MoveQueuePlaceToHoleExit(start, amount, cup);
+  place.MoveQueuePlaceToHoleExit(start, amount, column, cup);
   if (isFull) column.RemoveHoleExit0(start + kRemovalDelay);
 }
 
