@@ -127,8 +127,8 @@ TEST_F(LosePopup, TheQueuePlacesDrainIntoTheCupsThatTheFailPackExposesOnceItsRew
                                                       "CC2233DD",  //
                                                       "EE4455FF",  //
                                                       "EE4455FF",  //
-                                                      "GG666666",  //
-                                                      "GG666666"},
+                                                      "GG6666..",  //
+                                                      "GG6666.."},
                                                      {"60234516"});
   levelJson = level::WriteLevel(drained, level::JsonLayout::Compact);
   StartInLevel(12, {{"BoughtStarterpack", 1}});
