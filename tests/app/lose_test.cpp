@@ -65,59 +65,93 @@ TEST_F(LosePopup, AStuckBuyerOfTheStarterPackIsOfferedASale) {
   EXPECT_TRUE(CanPress("BuyExclusivedeal1"));
 }
 
+// Buys the fail pack in a lost level whose board has one column of cups, and watches what each cup
+// that the pack fills is given, frame by frame.
+class FailPack : public LosePopup {
+ protected:
+  struct Pour {
+    /// The frame of its first token, -1 for none yet.
+    int firstFrame = -1;
+    int mostTokens = 0;
+  };
+
+  /// Buys it and leaves its reward popup open; gives the rows whose count the purchase changed.
+  std::vector<std::size_t> Buy() {
+    std::vector<board::VerticalHoleExit*> columns;
+    support::FindColumns(Board().GetNode(), columns);
+    EXPECT_EQ(columns.size(), 1U);
+    if (columns.size() != 1) return {};
+    column = columns[0];
+    cups = column->HoleExits;
+    counted.clear();
+    for (const board::HoleExit* cup : cups) counted.push_back(cup->humanOnHole);
+
+    Tap("BuyFailoffer");
+    providers.store.Pay(providers.store.asked.back());
+    EXPECT_TRUE(Game().Gameplay()->PopupRewardGameplay().IsShowingPopup());
+    EXPECT_FALSE(Board().IsLose());
+    std::vector<std::size_t> filled;
+    for (std::size_t row = 0; row < cups.size(); ++row) {
+      if (cups[row]->humanOnHole != counted[row]) filled.push_back(row);
+    }
+    return filled;
+  }
+
+  /// While the popup stays open no token reaches those cups, and the board is at rest.
+  void ExpectNothingPouredFor(float seconds, const std::vector<std::size_t>& filled) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      RunFrames(1);
+      for (const std::size_t row : filled) {
+        ASSERT_EQ(support::TokensIn(*cups[row]), 0) << "row " << row << ", frame " << frame;
+      }
+    }
+    EXPECT_TRUE(Board().IsSettled());
+  }
+
+  /// Closes the popup and plays on; each of those cups is in view as its first token comes.
+  std::vector<Pour> ClaimAndWatch(float seconds, const std::vector<std::size_t>& filled) {
+    Press("RewardClaim");
+    std::vector<Pour> pours(cups.size());
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      RunFrames(1);
+      for (const std::size_t row : filled) {
+        const int tokens = support::TokensIn(*cups[row]);
+        pours[row].mostTokens = std::max(pours[row].mostTokens, tokens);
+        if (pours[row].firstFrame >= 0 || tokens == 0) continue;
+        pours[row].firstFrame = frame;
+        EXPECT_TRUE(support::IsInView(*cups[row], *column)) << "row " << row << ", frame " << frame;
+      }
+    }
+    return pours;
+  }
+
+  const board::VerticalHoleExit* column = nullptr;
+  std::vector<board::HoleExit*> cups;
+  std::vector<int> counted;
+};
+
 // Bought in a lost level, the fail pack counts its fruit into the cups at once, but pours them
 // only once the popup of what was bought has stopped hiding the board; each cup that it fills
 // then stands in view as its first fruit comes.
-TEST_F(LosePopup, TheFailPackPoursIntoCupsInViewOnceItsRewardHasClosed) {
+TEST_F(FailPack, PoursIntoCupsInViewOnceItsRewardHasClosed) {
   StartInLevel(12, {{"BoughtStarterpack", 1}});
   Lose();
-  std::vector<board::VerticalHoleExit*> columns;
-  support::FindColumns(Board().GetNode(), columns);
-  ASSERT_EQ(columns.size(), 1U);
-  const board::VerticalHoleExit& column = *columns[0];
-  const std::vector<board::HoleExit*> cups = column.HoleExits;
-  std::vector<int> counted;
-  for (const board::HoleExit* cup : cups) counted.push_back(cup->humanOnHole);
-
-  Tap("BuyFailoffer");
-  providers.store.Pay(providers.store.asked.back());
-  ASSERT_TRUE(Game().Gameplay()->PopupRewardGameplay().IsShowingPopup());
-  EXPECT_FALSE(Board().IsLose());
-  std::vector<std::size_t> filled;
-  for (std::size_t row = 0; row < cups.size(); ++row) {
-    if (cups[row]->humanOnHole != counted[row]) filled.push_back(row);
-  }
+  const std::vector<std::size_t> filled = Buy();
   // The spill's cup stands last, far out of view.
   ASSERT_GE(filled.size(), 2U);
-  ASSERT_FALSE(support::IsInView(*cups.back(), column));
+  ASSERT_FALSE(support::IsInView(*cups.back(), *column));
   ASSERT_EQ(filled.back(), cups.size() - 1);
 
-  for (int frame = 0; frame < 3 * 60; ++frame) {
-    RunFrames(1);
-    for (const std::size_t row : filled) {
-      ASSERT_EQ(support::TokensIn(*cups[row]), 0) << "row " << row << ", frame " << frame;
-    }
-  }
-  // Nothing moves meanwhile but what waits for the popup, so the board is at rest.
-  EXPECT_TRUE(Board().IsSettled());
-  Press("RewardClaim");
-  std::vector<bool> hasReceived(cups.size(), false);
-  for (int frame = 0; frame < 8 * 60; ++frame) {
-    RunFrames(1);
-    for (const std::size_t row : filled) {
-      if (hasReceived[row] || support::TokensIn(*cups[row]) == 0) continue;
-      hasReceived[row] = true;
-      EXPECT_TRUE(support::IsInView(*cups[row], column)) << "row " << row << ", frame " << frame;
-    }
-  }
-  for (const std::size_t row : filled) EXPECT_TRUE(hasReceived[row]) << "row " << row;
+  ExpectNothingPouredFor(3, filled);
+  const std::vector<Pour> pours = ClaimAndWatch(8, filled);
+  for (const std::size_t row : filled) EXPECT_GE(pours[row].firstFrame, 0) << "row " << row;
   EXPECT_TRUE(Board().IsSettled());
 }
 
 // The fail pack fills the front cups, and the queue places left then drain into the cups behind
 // them. Those pours wait for the popup of the purchase too, and come after the pack's own, each
 // into a cup in view.
-TEST_F(LosePopup, TheQueuePlacesDrainIntoTheCupsThatTheFailPackExposesOnceItsRewardHasClosed) {
+TEST_F(FailPack, TheQueuePlacesDrainIntoTheCupsThatItExposesOnceItsRewardHasClosed) {
   // Colour 6 has two cups, the front one and the last: it fills the first and loses for want of a
   // queue place, so that nothing drains. The fail pack then fills the cups of colours 0 and 2, and
   // pours the spill into the last cup; the places of colours 3 and 4 drain into the cups between.
@@ -134,59 +168,28 @@ TEST_F(LosePopup, TheQueuePlacesDrainIntoTheCupsThatTheFailPackExposesOnceItsRew
   StartInLevel(12, {{"BoughtStarterpack", 1}});
   PressHoles({0, 2, 3, 4, 6});
   WaitFor("LoseContinue");
-  std::vector<board::VerticalHoleExit*> columns;
-  support::FindColumns(Board().GetNode(), columns);
-  ASSERT_EQ(columns.size(), 1U);
-  const board::VerticalHoleExit& column = *columns[0];
-  const std::vector<board::HoleExit*> cups = column.HoleExits;
+  const std::vector<std::size_t> filled = Buy();
   ASSERT_EQ(cups.size(), 8U);
-  std::vector<int> counted;
-  for (const board::HoleExit* cup : cups) counted.push_back(cup->humanOnHole);
-
-  Tap("BuyFailoffer");
-  providers.store.Pay(providers.store.asked.back());
-  ASSERT_TRUE(Game().Gameplay()->PopupRewardGameplay().IsShowingPopup());
   // Counted at once, each cup full.
-  std::vector<std::size_t> filled;
-  for (std::size_t row = 0; row < cups.size(); ++row) {
-    if (cups[row]->humanOnHole != counted[row]) filled.push_back(row);
-    if (cups[row]->humanOnHole != counted[row]) {
-      EXPECT_EQ(cups[row]->humanOnHole, level::kHumansPerCup) << "row " << row;
-    }
-  }
   ASSERT_EQ(filled, (std::vector<std::size_t>{1, 2, 3, 4, 7}));
+  for (const std::size_t row : filled) {
+    EXPECT_EQ(cups[row]->humanOnHole, level::kHumansPerCup) << "row " << row;
+  }
 
-  for (int frame = 0; frame < 4 * 60; ++frame) {
-    RunFrames(1);
-    for (const std::size_t row : filled) {
-      ASSERT_EQ(support::TokensIn(*cups[row]), 0) << "row " << row << ", frame " << frame;
-    }
-  }
-  EXPECT_TRUE(Board().IsSettled());
-  Press("RewardClaim");
-  std::vector<int> firstFrame(cups.size(), -1);
-  std::vector<int> mostTokens(cups.size(), 0);
-  for (int frame = 0; frame < 20 * 60; ++frame) {
-    RunFrames(1);
-    for (const std::size_t row : filled) {
-      const int tokens = support::TokensIn(*cups[row]);
-      mostTokens[row] = std::max(mostTokens[row], tokens);
-      if (firstFrame[row] >= 0 || tokens == 0) continue;
-      firstFrame[row] = frame;
-      EXPECT_TRUE(support::IsInView(*cups[row], column)) << "row " << row << ", frame " << frame;
-    }
-  }
+  ExpectNothingPouredFor(4, filled);
+  const std::vector<Pour> pours = ClaimAndWatch(20, filled);
   // The pack's pours in their order, the spill's last, then the drain; cups that stand in view
   // together take theirs at once.
   const std::vector<std::size_t> order{1, 2, 7, 3, 4};
   for (std::size_t i = 0; i < order.size(); ++i) {
-    EXPECT_EQ(mostTokens[order[i]], level::kHumansPerCup - counted[order[i]]) << "row " << order[i];
-    ASSERT_GE(firstFrame[order[i]], 0) << "row " << order[i];
+    const std::size_t row = order[i];
+    EXPECT_EQ(pours[row].mostTokens, level::kHumansPerCup - counted[row]) << "row " << row;
+    ASSERT_GE(pours[row].firstFrame, 0) << "row " << row;
     if (i > 0) {
-      EXPECT_GE(firstFrame[order[i]], firstFrame[order[i - 1]]) << "row " << order[i];
+      EXPECT_GE(pours[row].firstFrame, pours[order[i - 1]].firstFrame) << "row " << row;
     }
   }
-  EXPECT_EQ(column.HoleExits, (std::vector<board::HoleExit*>{cups[5], cups[6]}));
+  EXPECT_EQ(column->HoleExits, (std::vector<board::HoleExit*>{cups[5], cups[6]}));
   EXPECT_TRUE(Board().IsSettled());
 }
 
