@@ -1,6 +1,8 @@
 #include <cmath>
+#include <optional>
 
 #include "backend/api/events_api.h"
+#include "backend/busy_threads.h"
 #include "backend/client_fixture.h"
 #include "backend/head_recorder.h"
 
@@ -178,19 +180,11 @@ TEST_P(PipelineTest, ListenersMayComeAndGoOnAnyThreadAndHearOnTheMainOne) {
   }).join();
 
   // Others keep connecting and disconnecting meanwhile, on threads of their own.
-  std::atomic<bool> isDone = false;
-  constexpr int kOthers = 3;
-  std::vector<std::jthread> others;
-  others.reserve(kOthers);
-  for (int i = 0; i < kOthers; ++i) {
-    others.emplace_back([&] {
-      for (int n = 0; n < 1'000'000 && !isDone; ++n) {
-        const engine::Connection event = http.ApiProcessingEventHandler.Connect([](const auto&) {});
-        const engine::Connection error =
-            http.ApiProcessingErrorEventHandler.Connect([](const auto&, const auto&) {});
-      }
-    });
-  }
+  auto others = std::make_optional<BusyThreads>(3, [&] {
+    const engine::Connection event = http.ApiProcessingEventHandler.Connect([](const auto&) {});
+    const engine::Connection error =
+        http.ApiProcessingErrorEventHandler.Connect([](const auto&, const auto&) {});
+  });
   constexpr int kCalls = 20;
   for (int i = 0; i < kCalls; ++i) WriteEvent();
   std::jthread([&] {
@@ -198,8 +192,7 @@ TEST_P(PipelineTest, ListenersMayComeAndGoOnAnyThreadAndHearOnTheMainOne) {
     errors.Disconnect();
   }).join();
   WriteEvent();
-  isDone = true;
-  others.clear();
+  others.reset();
   // Each failed call raises the event before it, and the error event.
   EXPECT_EQ(heard, 2 * kCalls);
 }

@@ -1,8 +1,11 @@
 #include "backend/shared_signal.h"
 
+#include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
+
+#include "backend/busy_threads.h"
 
 namespace backend {
 namespace {
@@ -37,21 +40,11 @@ TEST(SharedSignalTest, ListenersComeAndGoOnAnyThreadWhileItIsEmitted) {
   SharedSignal<int> signal;
   std::atomic<int> heard = 0;
   const engine::Connection kept = signal.Connect([&](int n) { heard += n; });
-  std::atomic<bool> isDone = false;
-  constexpr int kThreads = 4;
-  std::vector<std::jthread> threads;
-  threads.reserve(kThreads);
-  for (int i = 0; i < kThreads; ++i) {
-    threads.emplace_back([&] {
-      for (int n = 0; n < 1'000'000 && !isDone; ++n) {
-        const engine::Connection passing = signal.Connect([](int) {});
-      }
-    });
-  }
+  auto threads = std::make_optional<BusyThreads>(
+      4, [&] { const engine::Connection passing = signal.Connect([](int) {}); });
   constexpr int kEmissions = 2000;
   for (int i = 0; i < kEmissions; ++i) signal.Emit(1);
-  isDone = true;
-  threads.clear();
+  threads.reset();
   EXPECT_EQ(heard, kEmissions);
 }
 
