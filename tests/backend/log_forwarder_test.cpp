@@ -105,6 +105,15 @@ class SteppedPace final : public LoggerPace {
   std::size_t wakes_ = 0;
 };
 
+/// Waits for the forwarder's thread to end; false if it still works after the patience.
+bool WaitUntilIdle(const ZubenoLogger& logger) {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (logger.IsWorking() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(1ms);
+  }
+  return !logger.IsWorking();
+}
+
 struct LoggerFixture : testing::Test {
   LoggerFixture() {
     settings.LoggerHost = "logs.example";
@@ -145,6 +154,8 @@ TEST_F(LogForwarderPaceTest, OneBatchLeavesEveryTenSecondsAndTheThreadEndsAMinut
   const std::vector<std::vector<std::string>> batches = uploads.WaitForPasses(9);
   EXPECT_EQ(pace.Elapsed(), 80s);
   EXPECT_THAT(std::vector(batches.begin() + 2, batches.end()), testing::Each(IsEmpty()));
+  // The pass has handed over its batch; the thread ends just after it, under the queue's lock.
+  ASSERT_TRUE(WaitUntilIdle(logger)) << "The thread did not end after the pass at 80 s";
 
   // So the next line starts a thread of its own, which sends it at once.
   logger.HandleQentzLog("four", "", LogType::Log);
@@ -158,11 +169,7 @@ TEST_F(LogForwarderPaceTest, AnUploaderThatThrowsEndsTheThreadAndTheNextLineStar
   uploads.FailNextPass();
   logger.HandleQentzLog("one", "", LogType::Log);
   EXPECT_THAT(uploads.WaitForPasses(1), ElementsAre(ElementsAre("first", "Log: one")));
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
-  while (logger.IsWorking() && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(1ms);
-  }
-  ASSERT_FALSE(logger.IsWorking());
+  ASSERT_TRUE(WaitUntilIdle(logger));
   EXPECT_THAT(pace.WaitForSleeps(0), IsEmpty());
 
   // What the uploader threw waited for this line, which goes out at once with it.
