@@ -148,11 +148,13 @@ using support::TokensIn;
 /// Runs the cups for so long, expecting each to be in view wherever fruit set off for it and at
 /// each step of its count; gives the rows that took any.
 std::vector<bool> WatchPours(Cups& test, const VerticalHoleExit& column,
-                             const std::vector<HoleExit*>& cups, float seconds) {
+                             const std::vector<HoleExit*>& cups, float seconds,
+                             const std::function<void(int frame)>& beforeFrame = {}) {
   std::vector<std::string> counts(cups.size(), "16");
   std::vector<int> tokens(cups.size(), 0);
   std::vector<bool> hasPoured(cups.size(), false);
   for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+    if (beforeFrame) beforeFrame(frame);
     test.Run(support::kFrameSeconds);
     for (std::size_t row = 0; row < cups.size(); ++row) {
       const HoleExit& cup = *cups[row];
@@ -258,6 +260,33 @@ TEST_F(Cups, ACupThatAQueuePlaceFillsBehindWaitingJuiceWaitsWithItAndThenStaysIn
   EXPECT_EQ(TextOf(front.GetNode()), "");
   EXPECT_TRUE(board->IsSettled());
 }
+
+// Juice on its way to four cups behind the front, and a queue place that fills the front cup
+// meanwhile: more cups must show at once than the three rows hold, and each still does.
+struct CrowdedColumn : Cups, testing::WithParamInterface<std::vector<Delivery>> {};
+
+TEST_P(CrowdedColumn, ShowsEveryCupThatJuiceReachesThoughMoreThanItsRows) {
+  Build({"0123456"});
+  const VerticalHoleExit& column = *board->ListVerticalHoleExit[0];
+  const std::vector<HoleExit*> cups = column.HoleExits;
+  distribution->CheckHoleExitWhenUsingBooster(GetParam());
+  const std::vector<bool> hasPoured =
+      WatchPours(*this, column, cups, 12, [this](int frame) {
+        if (frame != 18) return;
+        board->ListQueuePlace[0]->UpdateHumanInQueue(0, 0, 16);
+        board->ListQueuePlace[0]->NumberSeatOnQueuePlace = 16;
+        board->ListQueuePlace[0]->CurrentColorIdQueue = 0;
+        distribution->DrainQueuePlaces();
+      });
+  EXPECT_TRUE(hasPoured.front());
+  EXPECT_EQ(std::ranges::count(hasPoured, true), 5);
+  EXPECT_TRUE(board->IsSettled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cups, CrowdedColumn,
+                         testing::Values(std::vector<Delivery>{{2, 16}, {3, 16}, {4, 16}, {5, 16}},
+                                         std::vector<Delivery>{{1, 16}, {3, 16}, {5, 16}, {6, 16}},
+                                         std::vector<Delivery>{{3, 16}, {4, 16}, {5, 16}, {6, 16}}));
 
 TEST_F(Cups, CharactersCountedOneByOneArriveAsTheirWalksEnd) {
   Build({"0"});

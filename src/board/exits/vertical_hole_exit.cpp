@@ -22,6 +22,8 @@ constexpr float kRowPitch = 104;
 constexpr float kHeadroom = 68;
 constexpr float kFrontScale = 1.08f;
 constexpr float kBehindScale = 0.92f;
+// The smallest that a column draws, to make room for more cups than fit.
+constexpr float kLeastCloseUp = 0.45f;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kSlideDistance = 1100;
 // How long a cup that a delivery reaches stays in view once its count has settled; less while
@@ -44,6 +46,7 @@ VerticalHoleExit::VerticalHoleExit(Node& node, const level::VerticalHoleExitJson
   }
   standing_ = HoleExits;
   node.Add<SizeWatcher>([this](Vec2 size) {
+    laneHeight_ = size.y;
     rowsInView_ =
         1 + static_cast<std::size_t>(std::max(0.0f, size.y - kFrontHeight - kHeadroom) / kRowPitch);
     Respace(0);
@@ -236,6 +239,14 @@ void VerticalHoleExit::Respace(float seconds) {
     float scaleFrom, scaleTo, opacityFrom, opacityTo;
   };
   inView_ = CupsInView();
+  // When more cups must show than there are rows, the whole column draws smaller about its foot
+  // until each of them stands inside it.
+  float closeUp = 1;
+  if (inView_.size() > rowsInView_) {
+    const float height =
+        kFrontHeight + kRowPitch * static_cast<float>(inView_.size() - 1) + kHeadroom;
+    closeUp = std::clamp(laneHeight_ / height, kLeastCloseUp, 1.0f);
+  }
   std::vector<Glide> glides;
   for (std::size_t row = 0; row < standing_.size(); ++row) {
     Node& node = standing_[row]->GetNode();
@@ -243,8 +254,8 @@ void VerticalHoleExit::Respace(float seconds) {
     const bool isInView = slot != inView_.end();
     // A cup out of view waits at its own place in line, above the rectangle or behind another.
     const auto place = isInView ? static_cast<std::size_t>(slot - inView_.begin()) : row;
-    const Vec2 at{0, kFrontHeight + kRowPitch * static_cast<float>(place)};
-    const float scale = place == 0 ? kFrontScale : kBehindScale;
+    const Vec2 at{0, (kFrontHeight + kRowPitch * static_cast<float>(place)) * closeUp};
+    const float scale = (place == 0 ? kFrontScale : kBehindScale) * closeUp;
     const float opacity = isInView ? 1 : 0;
     if (seconds > 0 && (isInView || node.opacity > 0)) {
       glides.push_back({&node, node.position, at, node.scale.x, scale, node.opacity, opacity});

@@ -14,7 +14,8 @@ class EffectPools;
 class HoleExit;
 
 /// A column of cups, the front one at the foot of its node's rectangle. It shows as many as that
-/// holds: the front ones, and any cup further back that juice is on its way to.
+/// holds: the front ones, and any cup further back that juice is on its way to; when more must show
+/// than fit, it draws smaller until they do.
 class VerticalHoleExit final : public engine::Component {
  public:
   VerticalHoleExit(engine::Node& node, const level::VerticalHoleExitJson& record);
@@ -82,6 +83,7 @@ class VerticalHoleExit final : public engine::Component {
   std::vector<Arrival> arrivals_;
   std::deque<ActionRemoveHoleExit> queueHoleRemove_;
   std::size_t rowsInView_ = 0;
+  float laneHeight_ = 0;
   engine::Task slide_;
   engine::Task respacing_;
 };
