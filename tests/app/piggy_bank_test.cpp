@@ -39,4 +39,27 @@ TEST_F(PiggyJourney, WinsFromLevelFiveFillItAndAFullBankOffersItselfForSale) {
   EXPECT_EQ(Stored("CurrentCoinPiggyBank"), 1500);
 }
 
+// A player who keeps failing before level 5 is offered the bank; it tells when its coins start.
+TEST_F(PiggyJourney, OfferedBeforeItsCoinsStartItSaysWhenTheyDo) {
+  StartAtHome(3, {{"HaveRemoveAds", 1}, {"FirstShowPiggyBank", 1}, {"IntroduceBooster0", 1}});
+  const auto loseAndComeHome = [this] {
+    Preferences().SetInt("CountFailLevel", 3);
+    Tap("Play");
+    CloseAnnouncements();
+    Lose();
+    Tap("LoseClose");
+    Tap("LoseHome");
+  };
+  loseAndComeHome();
+  ASSERT_TRUE(CanPress("PiggyClose"));
+  EXPECT_TRUE(Shows("From level 5 on, every win drops 300 coins into the piggy. Once it is full, "
+                    "you can buy it!"));
+  Tap("PiggyClose");
+
+  Context().wallet.SetCurrentlevel(6);
+  loseAndComeHome();
+  ASSERT_TRUE(CanPress("PiggyClose"));
+  EXPECT_TRUE(Shows("Every win drops 300 coins into the piggy. Once it is full, you can buy it!"));
+}
+
 }  // namespace

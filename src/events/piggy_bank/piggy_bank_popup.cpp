@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "events/host.h"
+#include "player/constants.h"
 #include "services/store/products.h"
 #include "ui/shop/item_purchase.h"
 #include "ui/theme/motion.h"
@@ -106,11 +107,19 @@ void PiggyBankPopup::UpdateUIPiggyBank() {
   buttonPlay_->SetActive(!isFull);
   itemPurchase_->GetNode().SetActive(isFull);
   itemPurchase_->SetId(ProductIdOf(bank_));
-  message_->SetText(
-      isFull
-          ? fmt::format("The piggy is full! Buy it to take home all {} coins.", target)
-          : fmt::format("Every win drops {} coins into the piggy. Once it is full, you can buy it!",
-                        PiggyBankController::kCoinsPerWin));
+  // Offered as a last resort, it can open before its coins start; then it says when they do.
+  if (isFull) {
+    message_->SetText(fmt::format("The piggy is full! Buy it to take home all {} coins.", target));
+  } else if (!bank_.IsActivePiggyBank()) {
+    message_->SetText(
+        fmt::format("From level {} on, every win drops {} coins into the piggy. Once it is full, "
+                    "you can buy it!",
+                    player::CONSTANT::LevelUnlockPiggyBank, PiggyBankController::kCoinsPerWin));
+  } else {
+    message_->SetText(
+        fmt::format("Every win drops {} coins into the piggy. Once it is full, you can buy it!",
+                    PiggyBankController::kCoinsPerWin));
+  }
 }
 
 }  // namespace events
