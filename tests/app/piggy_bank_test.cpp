@@ -52,8 +52,9 @@ TEST_F(PiggyJourney, OfferedBeforeItsCoinsStartItSaysWhenTheyDo) {
   };
   loseAndComeHome();
   ASSERT_TRUE(CanPress("PiggyClose"));
-  EXPECT_TRUE(Shows("From level 5 on, every win drops 300 coins into the piggy. Once it is full, "
-                    "you can buy it!"));
+  EXPECT_TRUE(
+      Shows("From level 5 on, every win drops 300 coins into the piggy. Once it is full, "
+            "you can buy it!"));
   Tap("PiggyClose");
 
   Context().wallet.SetCurrentlevel(6);

@@ -270,14 +270,13 @@ TEST_P(CrowdedColumn, ShowsEveryCupThatJuiceReachesThoughMoreThanItsRows) {
   const VerticalHoleExit& column = *board->ListVerticalHoleExit[0];
   const std::vector<HoleExit*> cups = column.HoleExits;
   distribution->CheckHoleExitWhenUsingBooster(GetParam());
-  const std::vector<bool> hasPoured =
-      WatchPours(*this, column, cups, 12, [this](int frame) {
-        if (frame != 18) return;
-        board->ListQueuePlace[0]->UpdateHumanInQueue(0, 0, 16);
-        board->ListQueuePlace[0]->NumberSeatOnQueuePlace = 16;
-        board->ListQueuePlace[0]->CurrentColorIdQueue = 0;
-        distribution->DrainQueuePlaces();
-      });
+  const std::vector<bool> hasPoured = WatchPours(*this, column, cups, 12, [this](int frame) {
+    if (frame != 18) return;
+    board->ListQueuePlace[0]->UpdateHumanInQueue(0, 0, 16);
+    board->ListQueuePlace[0]->NumberSeatOnQueuePlace = 16;
+    board->ListQueuePlace[0]->CurrentColorIdQueue = 0;
+    distribution->DrainQueuePlaces();
+  });
   EXPECT_TRUE(hasPoured.front());
   EXPECT_EQ(std::ranges::count(hasPoured, true), 5);
   EXPECT_TRUE(board->IsSettled());
@@ -286,7 +285,8 @@ TEST_P(CrowdedColumn, ShowsEveryCupThatJuiceReachesThoughMoreThanItsRows) {
 INSTANTIATE_TEST_SUITE_P(Cups, CrowdedColumn,
                          testing::Values(std::vector<Delivery>{{2, 16}, {3, 16}, {4, 16}, {5, 16}},
                                          std::vector<Delivery>{{1, 16}, {3, 16}, {5, 16}, {6, 16}},
-                                         std::vector<Delivery>{{3, 16}, {4, 16}, {5, 16}, {6, 16}}));
+                                         std::vector<Delivery>{
+                                             {3, 16}, {4, 16}, {5, 16}, {6, 16}}));
 
 TEST_F(Cups, CharactersCountedOneByOneArriveAsTheirWalksEnd) {
   Build({"0"});
