@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <regex>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "app/game.h"
@@ -68,6 +72,41 @@ TEST_F(DesktopServices, ThePrivacyPolicyIsTheGamesOwnPageAndTheStorePageSaysWhat
   PressAndWait("StorePageClose", 1);
   EXPECT_EQ(opened.size(), 1u);
   EXPECT_FALSE(game.Shows("The page could not be opened"));
+}
+
+// A file of the data folder that the privacy page leaves out is one that a player is not told of.
+TEST(DesktopDataFolder, ThePrivacyPolicyNamesEveryFileThatTheGameKeeps) {
+  support::TempFolder save;
+  ASSERT_TRUE(engine::WriteFile(save / "preferences.db", "not a database"));
+  std::string page;
+  {
+    playtest::Driver game(playtest::GameLauncher(), {.dataDir = save.Path()});
+    game.Preferences().SetInt("FirstTimePlayGame", 1);
+    game.Wait(4);
+    game.Press("MessageOk");
+    game.Wait(1);
+    game.Press("TabSettings");
+    game.Wait(1);
+    game.Press("PrivacyPolicy");
+    game.Wait(1);
+    const std::string opened = playtest::OpenedPagesOf(game).at(0);
+    page = engine::ReadFile(opened.substr(std::string_view("file://").size())).value_or("");
+    ASSERT_FALSE(page.empty()) << "cannot read " << opened;
+    game.Restart();
+    game.Wait(1);
+  }
+
+  // A log's older half and a second damaged save go by the name of the first.
+  const std::regex numbered(R"((\.1|-[0-9]+)$)");
+  std::set<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(save.Path())) {
+    kept.insert(std::regex_replace(entry.path().filename().string(), numbered, ""));
+  }
+  EXPECT_THAT(kept, testing::IsSupersetOf({"lock", "preferences.db", "preferences.db.damaged",
+                                           "attribution.jsonl", "notifications.json"}));
+  for (const std::string& file : kept) {
+    EXPECT_THAT(page, testing::HasSubstr("<code>" + file + "</code>")) << file;
+  }
 }
 
 }  // namespace
