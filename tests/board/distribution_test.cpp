@@ -114,6 +114,37 @@ TEST_F(Cups, APlaceNeverShowsMoreThan32FreeSeats) {
   EXPECT_EQ(PlaceText(0), "28");
 }
 
+// After a move-out the place shows what it holds by then. Each token that leaves the first seat of
+// a row rings, and the sounds of one frame are heard as one.
+TEST_F(Cups, AMoveOutShowsTheCountOfThePlaceAndRingsOncePerRowOfFour) {
+  struct Case {
+    int held;
+    int moved;
+    int givenSince;
+    const char* shown;
+    int sounds;
+  };
+  const Case cases[] = {
+      {20, 5, 0, "17", 1},   // seats 15 to 19
+      {20, 5, 10, "7", 1},   // the ten come after the move-out
+      {8, 3, 0, "27", 0},    // seats 5 to 7
+      {32, 32, 0, "32", 1},  // the place empties
+  };
+  for (const Case& c : cases) {
+    Build({"1"});
+    QueuePlace& place = *board->ListQueuePlace[0];
+    place.UpdateHumanInQueue(0, 1, c.held);
+    Run(1);
+    const int before = audio.CountOf("sfx_PutCupDown");
+    place.MoveQueuePlaceToHoleExit(0.1f, c.moved, *board->ListVerticalHoleExit[0],
+                                   *board->ListVerticalHoleExit[0]->Front());
+    if (c.givenSince > 0) place.UpdateHumanInQueue(1, 1, c.givenSince);
+    Run(0.2f);
+    EXPECT_EQ(PlaceText(0), c.shown) << c.held << " " << c.givenSince;
+    EXPECT_EQ(audio.CountOf("sfx_PutCupDown") - before, c.sounds) << c.held;
+  }
+}
+
 TEST_F(Cups, FullCupsLeaveOneAtATime) {
   Build({"001"});
   Move(0, 32);
