@@ -175,6 +175,10 @@ void GameController::OnButtonUseBooster(player::Booster booster) {
   if (play_) play_->OnButtonUseBooster(booster);
 }
 
+void GameController::OnBuyBoosterClosed(player::Booster booster) {
+  if (play_) play_->OnBuyBoosterClosed(booster);
+}
+
 void GameController::ActiveFocusOverlayUIBooster() {
   const auto booster = BoosterIntroducedAt(dependencies_.wallet.Currentlevel());
   if (play_ && booster) hud_.Focus().Show(hud_.Boosters().NodeOf(*booster));

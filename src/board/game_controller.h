@@ -54,6 +54,9 @@ class GameController final : public engine::Component {
 
   /// What a press on that booster's button does. The buttons follow the wallet by themselves.
   void OnButtonUseBooster(player::Booster booster);
+  /// The offer of that booster has closed. A hand that points for it while it is not armed goes,
+  /// so that the board takes taps again.
+  void OnBuyBoosterClosed(player::Booster booster);
   /// Dims everything but the button of the booster that this level introduces.
   void ActiveFocusOverlayUIBooster();
 

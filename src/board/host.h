@@ -41,7 +41,8 @@ class Host {
   virtual void ShowNewFeature(const DataFeature& /*feature*/) {}
   /// When it hides, call `GameController::ActiveFocusOverlayUIBooster`.
   virtual void ShowBoosterIntroduction(player::Booster /*booster*/) {}
-  /// After a purchase, call `GameController::OnButtonUseBooster`.
+  /// After a purchase, call `GameController::OnButtonUseBooster`; when it hides, with a purchase or
+  /// without, `GameController::OnBuyBoosterClosed`.
   virtual void ShowBuyBooster(player::Booster /*booster*/) {}
   virtual void ShowNoAdsOffer() {}
   virtual void ShowSettings() {}

@@ -114,6 +114,10 @@ void Play::OnButtonUseBooster(Booster booster) {
   setting_.effects.sound.PlayDefaultButtonSound();
 }
 
+void Play::OnBuyBoosterClosed(Booster booster) {
+  if (tutorial_.PointsFor() == booster && armed_ != booster) tutorial_.DeActiveTutorialHand();
+}
+
 void Play::DeActiveTutorialBooster() {
   armed_.reset();
   hud_.Boosters().HideHint();

@@ -27,6 +27,9 @@ class Play final : public engine::Component {
 
   void Tap(engine::Vec2 canvasPoint);
   void OnButtonUseBooster(player::Booster booster);
+  /// A hand shown for a blender that the offer did not arm would hold back every tap: it goes, and
+  /// counts as shown.
+  void OnBuyBoosterClosed(player::Booster booster);
   /// Runs one of the ending's revives, and then a bomb that came due while there was no space.
   void Revive(void (Ending::*revive)());
 

@@ -25,7 +25,8 @@ class Inspector {
               [this](const GroupHumanJson& group) { CheckColor(group.ColorIdGroup); });
     CheckEach("hole", level_.listHoles, [this](const HoleJson& hole) {
       CheckColor(hole.ColorIdHole);
-      if (hole.UpColorId != kNoColor) CheckRange("upper colour", hole.UpColorId, 0, kLastColor);
+      // Any negative colour is no layer.
+      if (hole.UpColorId >= 0) CheckRange("upper colour", hole.UpColorId, 0, kLastColor);
     });
     CheckEach("obstacle", level_.listObstacles, [](const ObstacleJson&) {});
     CheckEach("tunnel", level_.listTunnels, [this](const TunnelJson& tunnel) {
@@ -67,16 +68,13 @@ class Inspector {
   }
 
   void CheckCups() {
+    // A level without cups builds no column; its first move finds every cup full.
     const auto& columns = level_.ListVerticalHoleExitJsons;
-    bool hasCup = false;
     for (int index = 0; index < std::min(kMaxColumns, static_cast<int>(columns.size())); ++index) {
       subject_ = fmt::format("a cup of column {}", index);
-      for (const HoleExitJson& cup : columns[index].ListHoleExitJson) {
+      for (const HoleExitJson& cup : columns[index].ListHoleExitJson)
         CheckColor(cup.ColorIdHoleExit);
-        hasCup = true;
-      }
     }
-    if (!hasCup) Report("the level has no cup");
   }
 
   void Report(std::string fault) {

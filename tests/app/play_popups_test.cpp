@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "app/level_fixture.h"
 #include "engine/scene/owned_node.h"
 #include "screens/gameplay/popups/popup_rate_controller.h"
@@ -101,6 +103,89 @@ TEST_F(BuyBooster, EachHasItsOwnAllowanceWhichAnAdAfterMidnightStartsAfresh) {
   Tap("BoosterQueue");
   EXPECT_TRUE(Shows("2/3"));
 }
+
+/// How the offer of a booster that the player has none of is left without buying.
+enum class Closing { CloseButton, Escape, AdFails, AdCancelled };
+
+struct Introduction {
+  int level;
+  player::Booster booster;
+  const char* button;
+};
+
+/// On the real levels that introduce the boosters, whose files have the targets of the hands.
+class OfferClosedOnAnIntroduction
+    : public app::LevelFixture,
+      public testing::WithParamInterface<std::tuple<Introduction, Closing>> {
+ protected:
+  OfferClosedOnAnIntroduction() { levelJson.reset(); }
+
+  std::size_t GroupsLeft() { return Board().TakeSnapshot()->groups.size(); }
+};
+
+// With none left, the hand of a blender comes first and then the offer beside it. Once the offer
+// has gone without the booster, the hand must not hold back the board.
+TEST_P(OfferClosedOnAnIntroduction, LeavesABoardThatTakesTapsAndRestarts) {
+  const auto& [introduction, closing] = GetParam();
+  const player::Booster booster = introduction.booster;
+  StartInLevel(introduction.level,
+               {{"Coin", 0}, {std::string(player::InfoOf(booster).countKey), 0}});
+  WaitFor("IntroduceClose");
+  CloseAnnouncements();
+  ASSERT_THAT(Buttons(), testing::ElementsAre(introduction.button));
+  const std::size_t groups = GroupsLeft();
+  Tap(introduction.button);
+  ASSERT_TRUE(CanPress("BoosterClose"));
+
+  switch (closing) {
+    case Closing::CloseButton:
+      break;
+    case Closing::Escape:
+      // There is no back key: the offer stays, as every popup does.
+      Key("Escape");
+      Wait(0.35);
+      EXPECT_TRUE(CanPress("BoosterClose"));
+      break;
+    case Closing::AdFails:
+      Tap("BoosterWatchAd");
+      providers.adNetwork.FailToDisplay();
+      Wait(0.5);
+      break;
+    case Closing::AdCancelled:
+      Tap("BoosterWatchAd");
+      providers.adNetwork.Skip();
+      Wait(0.5);
+      break;
+  }
+  Tap("BoosterClose");
+  ASSERT_FALSE(CanPress("BoosterClose"));
+  EXPECT_EQ(Context().wallet.CountBooster(booster), 0);
+  EXPECT_EQ(GroupsLeft(), groups);
+
+  const int holes = static_cast<int>(Board().TakeSnapshot()->holes.size());
+  for (int hole = 0; hole < holes && GroupsLeft() == groups; ++hole) TapHoles({hole});
+  EXPECT_LT(GroupsLeft(), groups);
+  Tap("Restart");
+  Tap("RestartConfirm");
+  EXPECT_EQ(GroupsLeft(), groups);
+  EXPECT_FALSE(CanPress("IntroduceClose"));
+}
+
+std::string NameOf(const testing::TestParamInfo<std::tuple<Introduction, Closing>>& info) {
+  constexpr std::array<const char*, 4> kClosings{"CloseButton", "Escape", "AdFails", "AdCancelled"};
+  const auto& [introduction, closing] = info.param;
+  return fmt::format("Level{}{}", introduction.level, kClosings[static_cast<std::size_t>(closing)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BuyBooster, OfferClosedOnAnIntroduction,
+    testing::Combine(
+        testing::Values(Introduction{5, player::Booster::AddQueuePlace, "BoosterQueue"},
+                        Introduction{10, player::Booster::GetHumanAroundHole, "BoosterRainbow"},
+                        Introduction{15, player::Booster::GetHumanSameColor, "BoosterFlying"}),
+        testing::Values(Closing::CloseButton, Closing::Escape, Closing::AdFails,
+                        Closing::AdCancelled)),
+    NameOf);
 
 TEST_F(Confirmation, ResumeCostsNothingAndQuitLeadsHome) {
   StartInLevel(3, {{"LogWinStreak", 2}});

@@ -148,9 +148,32 @@ TEST_F(Boosters, WithNoneLeftTheHandStillComesAndTheOfferOpensBesideIt) {
   // Bought from the offer, it is used where the hand points.
   wallet.SetCountBooster(kRainbow, 3);
   game.OnButtonUseBooster(kRainbow);
+  game.OnBuyBoosterClosed(kRainbow);
+  Play({0});
+  EXPECT_EQ(GroupsLeft(), groups);
   Play({5});
   EXPECT_EQ(wallet.CountBooster(kRainbow), 2);
   EXPECT_EQ(GroupsLeft(), groups - 2);
+}
+
+TEST_F(Boosters, AnOfferClosedWithoutTheBoosterTakesItsHandAway) {
+  // Groups 43 to 45 are the three of colour 1.
+  const LevelDataJson flyingLevel = DrawnLevel(
+      {"AA0000000000", "AA0000000000", "000000000000", "000000000001", "11##########"}, {"1"});
+  const std::pair<Booster, LevelDataJson> cases[] = {{kRainbow, FiveColors()},
+                                                     {kFlying, flyingLevel}};
+  for (const auto& [booster, drawn] : cases) {
+    Start(drawn, player::InfoOf(booster).unlockLevel);
+    wallet.SetCountBooster(booster, 0);
+    game.ActiveFocusOverlayUIBooster();
+    game.OnButtonUseBooster(booster);
+    const int groups = GroupsLeft();
+    Play({0});
+    EXPECT_EQ(GroupsLeft(), groups) << player::IndexOf(booster);
+    game.OnBuyBoosterClosed(booster);
+    Play({0});
+    EXPECT_LT(GroupsLeft(), groups) << player::IndexOf(booster);
+  }
 }
 
 TEST_F(Boosters, NoHandBlocksTheBoardWithoutItsTarget) {

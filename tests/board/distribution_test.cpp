@@ -114,6 +114,37 @@ TEST_F(Cups, APlaceNeverShowsMoreThan32FreeSeats) {
   EXPECT_EQ(PlaceText(0), "28");
 }
 
+// After a move-out the place shows what it holds by then. Each token that leaves the first seat of
+// a row rings, and the sounds of one frame are heard as one.
+TEST_F(Cups, AMoveOutShowsTheCountOfThePlaceAndRingsOncePerRowOfFour) {
+  struct Case {
+    int held;
+    int moved;
+    int givenSince;
+    const char* shown;
+    int sounds;
+  };
+  const Case cases[] = {
+      {20, 5, 0, "17", 1},   // seats 15 to 19
+      {20, 5, 10, "7", 1},   // the ten come after the move-out
+      {8, 3, 0, "27", 0},    // seats 5 to 7
+      {32, 32, 0, "32", 1},  // the place empties
+  };
+  for (const Case& c : cases) {
+    Build({"1"});
+    QueuePlace& place = *board->ListQueuePlace[0];
+    place.UpdateHumanInQueue(0, 1, c.held);
+    Run(1);
+    const int before = audio.CountOf("sfx_PutCupDown");
+    place.MoveQueuePlaceToHoleExit(0.1f, c.moved, *board->ListVerticalHoleExit[0],
+                                   *board->ListVerticalHoleExit[0]->Front());
+    if (c.givenSince > 0) place.UpdateHumanInQueue(1, 1, c.givenSince);
+    Run(0.2f);
+    EXPECT_EQ(PlaceText(0), c.shown) << c.held << " " << c.givenSince;
+    EXPECT_EQ(audio.CountOf("sfx_PutCupDown") - before, c.sounds) << c.held;
+  }
+}
+
 TEST_F(Cups, FullCupsLeaveOneAtATime) {
   Build({"001"});
   Move(0, 32);
@@ -287,6 +318,36 @@ INSTANTIATE_TEST_SUITE_P(Cups, CrowdedColumn,
                                          std::vector<Delivery>{{1, 16}, {3, 16}, {5, 16}, {6, 16}},
                                          std::vector<Delivery>{
                                              {3, 16}, {4, 16}, {5, 16}, {6, 16}}));
+
+// Each batch counts from the free seats before it down to those after it, both read as it comes,
+// so that what a later move has already been given shows as taken.
+TEST_F(Cups, EachBatchCountsDownFromTheSeatsThatWereFreeBeforeIt) {
+  Build({"0", "0"});
+  HoleExit& alone = *board->ListVerticalHoleExit[0]->Front();
+  HoleExit& overtaken = *board->ListVerticalHoleExit[1]->Front();
+  std::vector<std::string> shownAlone{"16"};
+  std::vector<std::string> shownOvertaken{"16"};
+  const auto watch = [&](float seconds) {
+    for (float t = 0; t < seconds; t += support::kFrameSeconds) {
+      Run(support::kFrameSeconds);
+      for (auto [cup, shown] : {std::pair{&alone, &shownAlone}, {&overtaken, &shownOvertaken}}) {
+        if (TextOf(cup->GetNode()) != shown->back()) shown->push_back(TextOf(cup->GetNode()));
+      }
+    }
+  };
+  alone.humanOnHole = 5;
+  alone.UpdateHumanGoHoleExit(effects, 5, 0.02f);
+  // The second move's three are given before the first move's five arrive.
+  overtaken.humanOnHole = 8;
+  overtaken.UpdateHumanGoHoleExit(effects, 5, 0.02f);
+  watch(0.5f);
+  EXPECT_THAT(shownAlone, ElementsAre("16"));
+  watch(0.5f);
+  EXPECT_THAT(shownAlone, ElementsAre("16", "15", "14", "13", "12", "11"));
+  overtaken.UpdateHumanGoHoleExit(effects, 3, 0.02f);
+  watch(1);
+  EXPECT_THAT(shownOvertaken, ElementsAre("16", "12", "11", "10", "9", "8", "10", "9", "8"));
+}
 
 TEST_F(Cups, CharactersCountedOneByOneArriveAsTheirWalksEnd) {
   Build({"0"});

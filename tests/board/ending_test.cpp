@@ -48,6 +48,13 @@ TEST_F(Ending, AWinIsPaidAtTheTapAndShownWhenTheCupsLeave) {
 
 // Juice that a blender pours straight into the cups while a popup hides the board is counted, and
 // wins, at once; it pours once the board is seen, and only then does the win popup come.
+TEST_F(Ending, ALevelWithoutCupsBuildsNoColumnAndTheFirstMoveFindsThemAllFull) {
+  Start(DrawnLevel({"AA00", "AA.."}));
+  EXPECT_THAT(State().columns, IsEmpty());
+  Play({0});
+  EXPECT_EQ(State().outcome, Outcome::Won);
+}
+
 TEST_F(Ending, AWinPouredBehindAPopupShowsItsPopupOnceThePourHasBeenSeen) {
   Start(OneTap());
   std::vector<VerticalHoleExit*> columns;

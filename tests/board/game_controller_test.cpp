@@ -43,6 +43,18 @@ TEST_F(Controller, ALevelThatIsNotValidGoesHomeAndCountsNothing) {
   EXPECT_EQ(lives.LifesCount(), 5);
 }
 
+// A stored file may give a layer any negative colour: that is no layer.
+TEST_F(Controller, ALayerOfANegativeColourIsNone) {
+  record = ReadLevel("negative_layer");
+  Load(8);
+  ASSERT_TRUE(game.HasLevel());
+  EXPECT_EQ(HoleState(0).layer, 0);
+  // It takes its own four groups, and fills their cup.
+  Play({0});
+  EXPECT_EQ(GroupsLeft(), 8);
+  EXPECT_THAT(State().columns[0], ElementsAre(Snapshot::Fill{2, 0}));
+}
+
 TEST_F(Controller, WhatDoesNotFitIsLeftOut) {
   LevelDataJson drawn = DrawnLevel({"0AA", "0AA"}, {"0", "0", "0", "0"});
   drawn.listHoles.insert(drawn.listHoles.begin(), {.indexX = 4, .KeyHole = level::kNoKey});

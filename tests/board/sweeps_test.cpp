@@ -71,10 +71,15 @@ TEST_F(Sweeps, ALayerTakesItsOwnColourUntilItComesOff) {
   Play({0});
   EXPECT_EQ(State().columns[0][0].count, 4);
 
-  drawn.listHoles[0].CountUpColor = 0;
-  Start(drawn);
-  Play({0});
-  EXPECT_THAT(State().columns, ElementsAre(Fills{{0, 4}}, Fills{{1, 0}}));
+  // A layer that takes nothing, or of any negative colour, is none.
+  for (const auto& [color, count] : {std::pair{1, 0}, {-2, 6}}) {
+    drawn.listHoles[0].UpColorId = color;
+    drawn.listHoles[0].CountUpColor = count;
+    Start(drawn);
+    EXPECT_EQ(HoleState(0).layer, 0) << color;
+    Play({0});
+    EXPECT_THAT(State().columns, ElementsAre(Fills{{0, 4}}, Fills{{1, 0}})) << color;
+  }
 }
 
 TEST_F(Sweeps, IceMeltsByEveryCharacterThatMovesAnywhere) {
@@ -135,11 +140,16 @@ TEST_F(Sweeps, AGroupMadeAndReleasedInOneStepCanBeTaken) {
   EXPECT_EQ(State().columns[1][0].count, 8);
 }
 
+// A free cell in front of the mouth is not enough: a crate off the lattice covers the rest of the
+// block, and a group let out there would stand on the crate's cell.
 TEST_F(Sweeps, ATunnelDoesNotReleaseOntoAPartlyCoveredBlock) {
   LevelDataJson drawn = DrawnLevel({"AA...", "AA..."}, {"0"});
   drawn.listObstacles.push_back({5, 1});
   drawn.listTunnels.push_back({8, 0, kLeft, {0}});
   Start(drawn);
+  EXPECT_EQ(GroupsLeft(), 0);
+  EXPECT_THAT(State().tunnels, ElementsAre(1));
+  Play({0, 0});
   EXPECT_EQ(GroupsLeft(), 0);
   EXPECT_THAT(State().tunnels, ElementsAre(1));
 }

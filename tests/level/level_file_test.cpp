@@ -106,15 +106,34 @@ TEST(Validation, NamesEachKindOfFault) {
       {[](L& l) { l.listTunnels.clear(); }, "group count 2"},
       {[](L& l) { l.ListVerticalHoleExitJsons[1] = {{{7}}}; }, "column 1 has colour 7"},
       {[](L& l) {
-         l.ListVerticalHoleExitJsons = {{}, {}, {}, {{{6}}}};
+         l.ListVerticalHoleExitJsons = {{}, {}, {}, {{{9}}}};
        },
-       "no cup"},
+       "sound"},
   };
   EXPECT_EQ(FindFault(SoundLevel()), std::nullopt);
   for (const auto& [spoil, fault] : cases) {
     LevelDataJson level = SoundLevel();
     spoil(level);
     EXPECT_THAT(FindFault(level).value_or("sound"), HasSubstr(fault));
+  }
+}
+
+// A negative layer colour is no layer, and a level may have no cup at all.
+TEST(Validation, AcceptsWhatTheBoardTakesForAbsent) {
+  using L = LevelDataJson;
+  const std::pair<const char*, std::function<void(L&)>> cases[] = {
+      {"a layer of colour -2", [](L& l) { l.listHoles[0].UpColorId = -2; }},
+      {"a layer of the lowest colour", [](L& l) { l.listHoles[0].UpColorId = INT_MIN; }},
+      {"no column", [](L& l) { l.ListVerticalHoleExitJsons.clear(); }},
+      {"columns without cups",
+       [](L& l) {
+         l.ListVerticalHoleExitJsons = {{}, {}};
+       }},
+  };
+  for (const auto& [name, change] : cases) {
+    LevelDataJson level = SoundLevel();
+    change(level);
+    EXPECT_EQ(FindFault(level), std::nullopt) << name;
   }
 }
 

@@ -136,9 +136,14 @@ void QueuePlace::MoveToHoleExit(const ActionQueuePlace& action, EffectPools& eff
   const int firstSeat = static_cast<int>(cupFruits_.size()) - action.amount;
   const std::vector<CupVizez*> leaving(cupFruits_.begin() + firstSeat, cupFruits_.end());
   cupFruits_.resize(firstSeat);
-  effects.sound.PlaySingle(ui::AudioClipPreset::sfx_PutCupDown, 0.3f);
+  // A sound for each token that stands first in its row of four.
+  for (int seat = firstSeat; seat < firstSeat + action.amount; ++seat) {
+    if (seat % kSeatsPerRow == 0)
+      effects.sound.PlaySingle(ui::AudioClipPreset::sfx_PutCupDown, 0.3f);
+  }
   counting_.Stop();
-  ShowTaken(firstSeat);
+  // What the place holds now, characters assigned since this move was planned included.
+  ShowTaken(NumberSeatOnQueuePlace);
   // Characters assigned since this move was planned keep the place, and its colour.
   if (IsEmpty()) SetEmpty(0);
   action.holeExit->UpdateHumanGoHoleExitFromQueue(effects, leaving);

@@ -52,7 +52,9 @@ void Tutorial::PointForBooster(Booster booster) {
   const bool isShown = booster == Booster::GetHumanAroundHole
                            ? PointAtHole(kRainbowHole, /*isLit=*/true)
                            : PointAtGroups();
-  if (isShown) outside.preferences.SetInt(key, 1);
+  if (!isShown) return;
+  outside.preferences.SetInt(key, 1);
+  booster_ = booster;
 }
 
 bool Tutorial::PointAtHole(std::size_t index, bool isLit) {
@@ -92,6 +94,7 @@ void Tutorial::DeActiveTutorialHand() {
   if (hand_) std::exchange(hand_, nullptr)->Destroy();
   hole_ = nullptr;
   groups_.clear();
+  booster_.reset();
 }
 
 bool Tutorial::Allows(const GroupHuman& group) const {

@@ -24,6 +24,8 @@ class Tutorial {
   void DeActiveTutorialHand();
 
   bool IsShowingTutorialHand() const { return hand_ != nullptr; }
+  /// The booster for which the hand shows, if it shows for one.
+  std::optional<player::Booster> PointsFor() const { return booster_; }
   bool Allows(const Hole& hole) const { return !hand_ || hole_ == &hole; }
   bool Allows(const GroupHuman& group) const;
 
@@ -36,6 +38,7 @@ class Tutorial {
   engine::Node* hand_ = nullptr;
   const Hole* hole_ = nullptr;
   Groups groups_;
+  std::optional<player::Booster> booster_;
 };
 
 }  // namespace board

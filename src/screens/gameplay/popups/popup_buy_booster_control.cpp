@@ -73,6 +73,7 @@ void PopupBuyBoosterControl::Hide() {
   scene_.HideCoinDisplay();
   scene_.ResetAllPack();
   ZBBasePopUp::Hide();
+  scene_.Board().OnBuyBoosterClosed(booster_);
 }
 
 player::DailyRewardLimit PopupBuyBoosterControl::AllowanceOf(Booster booster) const {
@@ -106,8 +107,9 @@ void PopupBuyBoosterControl::OnButtonWatchAds() {
 
 void PopupBuyBoosterControl::Deliver(Booster booster, int amount) {
   context_.wallet.AddBoosters(booster, amount);
-  Hide();
+  // Armed before the popup closes, so that the closing finds it in use.
   scene_.Board().OnButtonUseBooster(booster);
+  Hide();
 }
 
 }  // namespace screens
