@@ -319,36 +319,6 @@ INSTANTIATE_TEST_SUITE_P(Cups, CrowdedColumn,
                                          std::vector<Delivery>{
                                              {3, 16}, {4, 16}, {5, 16}, {6, 16}}));
 
-// Each batch counts from the free seats before it down to those after it, both read as it comes,
-// so that what a later move has already been given shows as taken.
-TEST_F(Cups, EachBatchCountsDownFromTheSeatsThatWereFreeBeforeIt) {
-  Build({"0", "0"});
-  HoleExit& alone = *board->ListVerticalHoleExit[0]->Front();
-  HoleExit& overtaken = *board->ListVerticalHoleExit[1]->Front();
-  std::vector<std::string> shownAlone{"16"};
-  std::vector<std::string> shownOvertaken{"16"};
-  const auto watch = [&](float seconds) {
-    for (float t = 0; t < seconds; t += support::kFrameSeconds) {
-      Run(support::kFrameSeconds);
-      for (auto [cup, shown] : {std::pair{&alone, &shownAlone}, {&overtaken, &shownOvertaken}}) {
-        if (TextOf(cup->GetNode()) != shown->back()) shown->push_back(TextOf(cup->GetNode()));
-      }
-    }
-  };
-  alone.humanOnHole = 5;
-  alone.UpdateHumanGoHoleExit(effects, 5, 0.02f);
-  // The second move's three are given before the first move's five arrive.
-  overtaken.humanOnHole = 8;
-  overtaken.UpdateHumanGoHoleExit(effects, 5, 0.02f);
-  watch(0.5f);
-  EXPECT_THAT(shownAlone, ElementsAre("16"));
-  watch(0.5f);
-  EXPECT_THAT(shownAlone, ElementsAre("16", "15", "14", "13", "12", "11"));
-  overtaken.UpdateHumanGoHoleExit(effects, 3, 0.02f);
-  watch(1);
-  EXPECT_THAT(shownOvertaken, ElementsAre("16", "12", "11", "10", "9", "8", "10", "9", "8"));
-}
-
 TEST_F(Cups, CharactersCountedOneByOneArriveAsTheirWalksEnd) {
   Build({"0"});
   HoleExit& cup = *board->ListVerticalHoleExit[0]->Front();

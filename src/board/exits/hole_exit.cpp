@@ -1,7 +1,6 @@
 #include "board/exits/hole_exit.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "board/effects/effect_pools.h"
 #include "board/effects/particle_looks.h"
@@ -96,8 +95,10 @@ engine::Routine HoleExit::ArriveOneByOne(EffectPools& effects, std::vector<int> 
     }
     SpawnTokens(effects, 1, 0);
     if (i % kTokensPerSplash == 0) effects.sound.PlaySingle(ui::AudioClipPreset::sfx_PourWater);
+    ++arrived_;
     SetWater(kQuickRise);
-    ShowLeft(effects, shownLeft_ - 1);
+    if (counted_ < arrived_) textAmountLeftHuman_.SetNumber(kHumansPerCup - ++counted_);
+    if (counted_ == kHumansPerCup) Flourish(effects);
     ++i;
   }
 }
@@ -118,29 +119,21 @@ Vec2 HoleExit::PickPourPoint() const {
 
 void HoleExit::StartPouring(EffectPools& effects, int amount, float delay) {
   effects.sound.PlaySingle(ui::AudioClipPreset::sfx_PourWater);
-  // Each batch counts on its own, from the free seats before it to those after it, both read as
-  // it arrives; what later moves have already been given counts as taken.
-  const int after = std::max(0, AmountHumanLeftCanGoHole());
-  Delay(delay, [this, &effects, amount, after] {
+  Delay(delay, [this, &effects, amount] {
+    arrived_ += amount;
     SetWater(TimeRotNuocHoleExit);
     PlayWaterEffects(amount);
-    Start(CountDown(effects, after + amount, after));
+    // One count serves all batches, so that two that overlap never contradict each other.
+    if (!counting_.IsRunning()) counting_ = Start(CountDown(effects));
   });
 }
 
-engine::Routine HoleExit::CountDown(EffectPools& effects, int from, int to) {
-  for (int left = from; left > to;) {
-    textAmountLeftHuman_.SetNumber(--left);
-    shownLeft_ = left;
+engine::Routine HoleExit::CountDown(EffectPools& effects) {
+  while (counted_ < arrived_) {
+    textAmountLeftHuman_.SetNumber(kHumansPerCup - ++counted_);
     co_await engine::Seconds(TimePerHumanToHoleExit);
-    if (left <= 0) Flourish(effects);
   }
-}
-
-void HoleExit::ShowLeft(EffectPools& effects, int left) {
-  shownLeft_ = left;
-  textAmountLeftHuman_.SetNumber(left);
-  if (left <= 0) Flourish(effects);
+  if (counted_ == kHumansPerCup) Flourish(effects);
 }
 
 void HoleExit::SetWater(float seconds) {
@@ -163,7 +156,6 @@ void HoleExit::Flourish(EffectPools& effects) {
   effects.sound.OnTaptic(engine::TypeTaptic::Medium);
   effects.sound.PlaySingle(ui::AudioClipPreset::sfx_Ting);
   textAmountLeftHuman_.GetNode().SetActive(false);
-  if (std::exchange(isFlourished_, true)) return;
   ui::AddIcon(body_, "icon/check", {2, -8}, 72);
   GetNode().Spawn<Particles>(CupStars());
 }

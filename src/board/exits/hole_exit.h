@@ -39,9 +39,7 @@ class HoleExit final : public engine::Component {
   void SpawnTokens(EffectPools& effects, int amount, float timePerCup);
   engine::Vec2 PickPourPoint() const;
   void StartPouring(EffectPools& effects, int amount, float delay);
-  /// Writes each number from `from` - 1 down to `to`, one every 0.02 s.
-  engine::Routine CountDown(EffectPools& effects, int from, int to);
-  void ShowLeft(EffectPools& effects, int left);
+  engine::Routine CountDown(EffectPools& effects);
   engine::Routine ArriveOneByOne(EffectPools& effects, std::vector<int> costs,
                                  float secondsPerCell);
   void SetWater(float seconds);
@@ -52,10 +50,9 @@ class HoleExit final : public engine::Component {
   engine::Node& body_;
   engine::Image& water_;
   engine::Text& textAmountLeftHuman_;
-  /// The free seats that the cup shows.
-  int shownLeft_ = level::kHumansPerCup;
-  /// Its check mark is up.
-  bool isFlourished_ = false;
+  int arrived_ = 0;
+  int counted_ = 0;
+  engine::Task counting_;
   engine::Task rising_;
 };
 
