@@ -319,6 +319,28 @@ INSTANTIATE_TEST_SUITE_P(Cups, CrowdedColumn,
                                          std::vector<Delivery>{
                                              {3, 16}, {4, 16}, {5, 16}, {6, 16}}));
 
+// A batch that is overtaken by a later move, whose characters are given to the cup before the
+// batch arrives, must not show the cup emptier than it is and then count back up: every number
+// shown is the one before it less one.
+TEST_F(Cups, ABatchOvertakenByALaterMoveNeverCountsBackUp) {
+  Build({"0"});
+  HoleExit& cup = *board->ListVerticalHoleExit[0]->Front();
+  std::vector<std::string> shown{"16"};
+  const auto watch = [&](float seconds) {
+    for (float t = 0; t < seconds; t += support::kFrameSeconds) {
+      Run(support::kFrameSeconds);
+      if (TextOf(cup.GetNode()) != shown.back()) shown.push_back(TextOf(cup.GetNode()));
+    }
+  };
+  // The second move's three are given before the first move's five arrive.
+  cup.humanOnHole = 8;
+  cup.UpdateHumanGoHoleExit(effects, 5, 0.02f);
+  watch(1);
+  cup.UpdateHumanGoHoleExit(effects, 3, 0.02f);
+  watch(1);
+  EXPECT_THAT(shown, ElementsAre("16", "15", "14", "13", "12", "11", "10", "9", "8"));
+}
+
 TEST_F(Cups, CharactersCountedOneByOneArriveAsTheirWalksEnd) {
   Build({"0"});
   HoleExit& cup = *board->ListVerticalHoleExit[0]->Front();
