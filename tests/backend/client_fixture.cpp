@@ -1,5 +1,7 @@
 #include "backend/client_fixture.h"
 
+#include <future>
+
 namespace backend {
 
 using namespace std::chrono_literals;
@@ -76,6 +78,17 @@ Heard<WriteEventResponse> ClientFixture::WriteEvent(Headers extraHeaders) {
   Drain();
   EXPECT_EQ(heard.Count(), 1u);
   return heard;
+}
+
+std::string ClientFixture::SimpleCall(engine::HttpMethod method, const std::string& url,
+                                      const std::string& payload) {
+  const auto outcome = std::make_shared<std::promise<std::string>>();
+  std::future<std::string> text = outcome->get_future();
+  client_->Http().MakeSimpleCall(
+      {method, url, payload, [=](const std::string& bytes) { outcome->set_value("got " + bytes); },
+       [=](const std::string&) { outcome->set_value("failed"); }});
+  PumpUntil([&] { return text.wait_for(0s) == std::future_status::ready; });
+  return text.get();
 }
 
 std::string ClientFixture::LogText() {

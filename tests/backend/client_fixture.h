@@ -69,6 +69,9 @@ class ClientFixture : public testing::TestWithParam<WebRequestType> {
   /// These run one call to its end, and expect exactly one callback.
   Heard<LoginResult> LogIn(Headers extraHeaders = {});
   Heard<WriteEventResponse> WriteEvent(Headers extraHeaders = {});
+  /// Runs a simple call to its end: "got " and the bytes it was given, or "failed".
+  std::string SimpleCall(engine::HttpMethod method, const std::string& url,
+                         const std::string& payload = {});
   std::string LogText();
 
   std::unique_ptr<LoopbackServer> server_ = std::make_unique<LoopbackServer>();

@@ -59,6 +59,25 @@ TEST_P(GameTest, LogsInAndReportsAPurchase) {
   EXPECT_NO_THROW(controller.OnLogCurrentStateUser("coin1", "Shop", {}));
 }
 
+TEST_P(GameTest, APurchaseReportedJustBeforeAPauseOrTheEndStillLeaves) {
+  ZubenoServerController controller(*client_);
+  PumpUntil([&] { return controller.IsLoggedIn(); });
+  // No frame follows either notice: the client itself moves on the calls that it counts in flight.
+  const std::function<void()> notices[] = {[&] { appEvents_.pauseChanged.Emit(true); },
+                                           [&] { appEvents_.quitting.Emit(); }};
+  for (const auto& notice : notices) {
+    controller.OnLogCurrentStateUser("coin1", "Shop", {});
+    EXPECT_EQ(client_->Http().GetPendingMessages(), 1);
+    notice();
+    EXPECT_EQ(client_->Http().GetPendingMessages(), 0);
+  }
+  client_.reset();
+  EXPECT_EQ(server_->Seen(kEventPath).size(), 2u);
+  const std::string log = LogText();
+  EXPECT_NE(log.find("Success Log State Event", log.find("Success Log State Event") + 1),
+            std::string::npos);
+}
+
 TEST_P(GameTest, WithTheDefaultSettingsNothingIsSent) {
   Settings() = {};
   http_.before = [](engine::HttpRequest& request) { ADD_FAILURE() << request.url; };

@@ -197,6 +197,24 @@ TEST_P(PipelineTest, ListenersMayComeAndGoOnAnyThreadAndHearOnTheMainOne) {
   EXPECT_EQ(heard, 2 * kCalls);
 }
 
+TEST_P(PipelineTest, ACallerThatTriesAgainAtOnceIsAnsweredOneFrameLater) {
+  // Without an address service a login fails in the next frame, by an action handed to the pump.
+  // One that a callback hands over waits for the frame after, or this frame would never end.
+  Settings().PublicIpUrl = "";
+  constexpr int kPatience = 100;
+  int failures = 0;
+  std::function<void()> logIn = [&] {
+    client_->Api().LoginWithCustomID({}, {{}, [&](const ZubenoError&) {
+                                            if (++failures < kPatience) logIn();
+                                          }});
+  };
+  logIn();
+  for (int frame = 1; frame <= 3; ++frame) {
+    client_->Update(0);
+    EXPECT_EQ(failures, frame);
+  }
+}
+
 TEST_P(PipelineTest, ARequestThatCannotBeWrittenFailsUnsent) {
   LogIn();
   WriteClientPlayerEventRequest request;

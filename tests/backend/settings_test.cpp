@@ -26,8 +26,12 @@ TEST(SettingsTest, BuildsUrls) {
   } cases[] = {
       {"log", {}, "https://api.example/log/Go?sdk=QentzSDK-2.196.240621&"},
       {"event", {.RequestGetParams = {}}, "http://test.example/event/Go?"},
-      {"", {"", "eu", "game.example", {}, {}, {}, {}}, "https://test.eu.game.example/Go?"},
-      {"", {"own", "", "game.example", {}, {}, {}, {}}, "https://own.game.example/Go?"},
+      {"",
+       {.VerticalName = "eu", .ProductionEnvironmentUrl = "game.example", .RequestGetParams = {}},
+       "https://test.eu.game.example/Go?"},
+      {"",
+       {.TitleId = "own", .ProductionEnvironmentUrl = "game.example", .RequestGetParams = {}},
+       "https://own.game.example/Go?"},
       {"log",
        {.ProductionEnvironmentUrl = "http://a", .RequestGetParams = {{"k", "é#="}}},
        "http://a/Go?k=%C3%A9%23%3D&"},
@@ -47,10 +51,18 @@ TEST(SettingsTest, LaterFilesOverrideAndBadValuesAreNamed) {
   EXPECT_THAT(
       ReadSharedSettings(R"({"ads":1,"backend":{"RequestType":1,"PublicIpUrl":"a"}})", settings),
       testing::IsEmpty());
+  EXPECT_TRUE(settings.DecompressWithDownloadHandler);
   EXPECT_THAT(
-      ReadSharedSettings(
-          R"({"backend":{"PublicIpUrl":7,"RequestTimeout":0,"CompressResponses":true}})", settings),
-      ElementsAre(HasSubstr("PublicIpUrl"), HasSubstr("RequestTimeout")));
+      ReadSharedSettings(R"({"backend":{"PublicIpUrl":7,"RequestTimeout":0,)"
+                         R"("CompressResponses":true,"DecompressWithDownloadHandler":"no"}})",
+                         settings),
+      ElementsAre(HasSubstr("PublicIpUrl"), HasSubstr("DecompressWithDownloadHandler"),
+                  HasSubstr("RequestTimeout")));
+  EXPECT_TRUE(settings.DecompressWithDownloadHandler);
+  EXPECT_THAT(
+      ReadSharedSettings(R"({"backend":{"DecompressWithDownloadHandler":false}})", settings),
+      testing::IsEmpty());
+  EXPECT_FALSE(settings.DecompressWithDownloadHandler);
   EXPECT_EQ(ReadSharedSettings("[]", settings).size(), 1u);
   EXPECT_EQ(ReadSharedSettings(R"({"backend":3})", settings).size(), 1u);
 

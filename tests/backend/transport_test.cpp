@@ -151,26 +151,35 @@ TEST_P(TransportTest, GzipIsDecodedWheneverItWasAskedFor) {
   EXPECT_THAT(WriteEvent().errors.at(0).ErrorMessage, HasSubstr("damaged"));
   server_->On(kEventPath, {support::Gzip(std::string(9 << 20, ' ') + kEventReply)});
   EXPECT_THAT(WriteEvent().errors.at(0).ErrorMessage, HasSubstr("too large"));
+
+  // Simple calls follow the shared settings; a put asks for no encoding.
+  server_->On("/file", {support::Gzip("bytes")});
+  const std::string url = server_->Url() + "/file";
+  EXPECT_EQ(SimpleCall(engine::HttpMethod::Get, url), "got bytes");
+  EXPECT_EQ(SimpleCall(engine::HttpMethod::Post, url, "{}"), "got bytes");
+  EXPECT_EQ(SimpleCall(engine::HttpMethod::Put, url, "new"), "got " + support::Gzip("bytes"));
+
+  // Asked for but not unpacked, the reply goes on as it came: here it is no envelope.
+  Settings().DecompressWithDownloadHandler = false;
+  server_->On(kEventPath, {packed});
+  EXPECT_EQ(WriteEvent().errors.at(0).ErrorMessage, packed);
+  EXPECT_EQ(server_->Seen(kEventPath).back().headers.at("Accept-Encoding"), "gzip");
+  EXPECT_EQ(SimpleCall(engine::HttpMethod::Get, url), "got " + support::Gzip("bytes"));
+  std::string asked;
+  for (SeenRequest request : server_->Seen("/file")) {
+    asked += request.method + ":" + request.headers["Accept-Encoding"] + " ";
+  }
+  EXPECT_EQ(asked, "GET:gzip POST:gzip PUT: GET:gzip ");
 }
 
 TEST_P(TransportTest, SimpleCallsKeepTheirMethodAndReportFailures) {
-  const auto call = [&](engine::HttpMethod method, const std::string& url, const char* payload) {
-    const auto outcome = std::make_shared<std::promise<std::string>>();
-    std::future<std::string> text = outcome->get_future();
-    client_->Http().MakeSimpleCall(
-        {method, url, payload,
-         [=](const std::string& bytes) { outcome->set_value("got " + bytes); },
-         [=](const std::string&) { outcome->set_value("failed"); }});
-    PumpUntil([&] { return text.wait_for(0s) == std::future_status::ready; });
-    return text.get();
-  };
   server_->On("/file", {"bytes"});
   server_->On("/gone", {"", 404});
-  EXPECT_EQ(call(engine::HttpMethod::Get, server_->Url() + "/file", ""), "got bytes");
-  EXPECT_EQ(call(engine::HttpMethod::Put, server_->Url() + "/file", "new"), "got bytes");
-  EXPECT_EQ(call(engine::HttpMethod::Post, server_->Url() + "/file", ""), "got bytes");
-  EXPECT_EQ(call(engine::HttpMethod::Put, server_->Url() + "/gone", "new"), "failed");
-  EXPECT_EQ(call(engine::HttpMethod::Get, "file:///etc/passwd", ""), "failed");
+  EXPECT_EQ(SimpleCall(engine::HttpMethod::Get, server_->Url() + "/file"), "got bytes");
+  EXPECT_EQ(SimpleCall(engine::HttpMethod::Put, server_->Url() + "/file", "new"), "got bytes");
+  EXPECT_EQ(SimpleCall(engine::HttpMethod::Post, server_->Url() + "/file"), "got bytes");
+  EXPECT_EQ(SimpleCall(engine::HttpMethod::Put, server_->Url() + "/gone", "new"), "failed");
+  EXPECT_EQ(SimpleCall(engine::HttpMethod::Get, "file:///etc/passwd"), "failed");
 
   std::string seen;
   for (const SeenRequest& request : server_->Seen("/file")) seen += request.method + request.body;

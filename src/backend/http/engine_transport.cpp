@@ -21,7 +21,7 @@ void ZubenoQentzHttp::MakeApiCall(SharedCall call) {
       request.headers.emplace_back(name, value);
     }
   }
-  Send(std::move(request), call->settings->CompressResponses,
+  Send(std::move(request), GzipOf(*call->settings, call->settings->CompressResponses),
        [this, call](bool isSuccess, const std::string& text) {
          isSuccess ? OnResponse(text, *call) : OnError(text, *call);
        });
@@ -33,20 +33,31 @@ void ZubenoQentzHttp::MakeSimpleCall(SimpleCall call) {
   if (call.method == engine::HttpMethod::Post) {
     request.headers.emplace_back("Content-Type", "application/json");
   }
+  // A put asks for no encoding, whatever the settings say.
   const bool askForGzip =
       sharedSettings_.CompressResponses && call.method != engine::HttpMethod::Put;
-  Send(std::move(request), askForGzip, [this, call](bool isSuccess, const std::string& text) {
-    log_.Guard([&] { call.End(isSuccess, text); });
-  });
+  Send(std::move(request), GzipOf(sharedSettings_, askForGzip),
+       [this, call](bool isSuccess, const std::string& text) {
+         log_.Guard([&] { call.End(isSuccess, text); });
+       });
 }
 
-void ZubenoQentzHttp::Send(engine::HttpRequest request, bool askForGzip, Done done) {
-  if (askForGzip) request.headers.emplace_back("Accept-Encoding", "gzip");
+ZubenoQentzHttp::Gzip ZubenoQentzHttp::GzipOf(const ZubenoApiSettings& settings, bool askForGzip) {
+  if (!askForGzip) return Gzip::No;
+  return settings.DecompressWithDownloadHandler ? Gzip::AskAndUnpack : Gzip::Ask;
+}
+
+void ZubenoQentzHttp::Send(engine::HttpRequest request, Gzip gzip, Done done) {
+  if (gzip != Gzip::No) request.headers.emplace_back("Accept-Encoding", "gzip");
   const std::size_t maxSize = request.maxResponseSize;
   requests_.Start(std::move(request), [=](engine::HttpResponse response) {
     std::optional<std::string> errorText = ErrorTextOf(response);
     try {
-      if (!errorText && askForGzip) response.body = Gunzip(std::move(response.body), maxSize);
+      // A server may leave any reply plain, a short one above all; that one is taken as it came,
+      // and the next is unpacked again.
+      if (!errorText && gzip == Gzip::AskAndUnpack) {
+        response.body = Gunzip(std::move(response.body), maxSize);
+      }
     } catch (const std::exception& exception) {
       errorText = fmt::format("Unhandled error in ZubenoQentzHttp: {}", exception.what());
     }

@@ -31,6 +31,7 @@ std::vector<std::string> ReadSharedSettings(std::string_view json, ZubenoSharedS
   read("DisableDeviceInfo", settings.DisableDeviceInfo);
   read("DisableFocusTimeCollection", settings.DisableFocusTimeCollection);
   read("CompressResponses", settings.CompressResponses);
+  read("DecompressWithDownloadHandler", settings.DecompressWithDownloadHandler);
   read("RequestKeepAlive", settings.RequestKeepAlive);
   read("LoggerHost", settings.LoggerHost);
   read("EnableRealTimeLogging", settings.EnableRealTimeLogging);

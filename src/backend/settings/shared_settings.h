@@ -18,8 +18,11 @@ struct ZubenoApiSettings {
   std::string ProductionEnvironmentUrl;
   bool DisableDeviceInfo = false;
   bool DisableFocusTimeCollection = false;
-  /// Engine transport only.
+  /// Engine transport only: asks for gzip replies.
   bool CompressResponses = false;
+  /// Engine transport only: whether it unpacks the gzip replies that it asked for, or hands them on
+  /// as they came.
+  bool DecompressWithDownloadHandler = true;
   OrderedMap<std::string> RequestGetParams = {{"sdk", std::string(kVersionString)}};
 };
 
