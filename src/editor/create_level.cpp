@@ -107,7 +107,6 @@ void CreateLevel::SetBoard(level::LevelDataJson data) {
   currentHolePickLock_.reset();
   results_.clear();
   ++resultsRevision_;
-  randomBase_.reset();
   shapeSize_ = ShapeSizeOf(values.Difficult);
   textCurrentAction_ = std::string(NameOf(currentTypeAction_));
   Changed();
@@ -128,19 +127,13 @@ void CreateLevel::GenerateGrid() {
 }
 
 bool CreateLevel::CreateLevelFromRandomBase() {
-  std::vector<int> present;
-  for (int i = 0; i < std::ssize(stringLevelBase_); ++i) {
-    if (std::filesystem::is_regular_file(project_.BaseLevelPath(stringLevelBase_[i]))) {
-      present.push_back(i);
-    }
-  }
-  if (present.empty()) {
-    engine::LogWarning("D: no unused base level is in {}; the board stays as it is",
-                       project_.PackFolder().string());
+  // A draw that gives no board leaves the old one, which may not have been saved.
+  if (stringLevelBase_.empty()) {
+    engine::LogWarning("D: every base level has been used; the board stays as it is");
     Finish(false);
     return false;
   }
-  return CreateLevelFromBase(random_.Pick(present));
+  return CreateLevelFromBase(random_.Range(0, static_cast<int>(stringLevelBase_.size())));
 }
 
 bool CreateLevel::CreateLevelFromBase(int position) {
@@ -150,6 +143,7 @@ bool CreateLevel::CreateLevelFromBase(int position) {
   const std::filesystem::path path = project_.BaseLevelPath(name);
   if (!std::filesystem::exists(path)) {
     engine::LogError("Không tìm thấy file JSON tại: {}", path.string());
+    engine::LogWarning("D: the board stays as it is");
     Finish(false);
     return false;
   }
@@ -253,11 +247,15 @@ bool CreateLevel::SaveLevel() {
   }
   // The board takes the look of its difficulty.
   Changed(/*keepsSolution=*/true);
-  if (randomBase_) {
+  // The record keeps positions, so each save marks whatever stands at the last draw's position
+  // now; once the list has shrunk below it, there is nothing there to mark.
+  if (randomBase_ < std::ssize(stringLevelBase_)) {
     if (!stringUsed_.empty()) stringUsed_ += ';';
-    stringUsed_ += std::to_string(*randomBase_);
-    stringLevelBase_.erase(stringLevelBase_.begin() + *std::exchange(randomBase_, std::nullopt));
+    stringUsed_ += std::to_string(randomBase_);
+    stringLevelBase_.erase(stringLevelBase_.begin() + randomBase_);
     preferences_.SetString(kBaseLevelUsedKey, stringUsed_);
+  } else {
+    engine::LogWarning("No base level is left at position {} to be marked used", randomBase_);
   }
   engine::Log("Saved JSON to: {}", path->string());
   return true;

@@ -117,14 +117,16 @@ class CreateLevel {
 
   /// Key C: an empty grid of the size in `values`.
   void GenerateGrid();
-  /// Key D: a new board from a random unused base level whose file is there.
+  /// Key D: a new board from a random unused base level. A draw that gives no board, as when its
+  /// file is missing, says so and leaves the board as it was.
   bool CreateLevelFromRandomBase();
-  /// From the base level at that position of `BaseLevels`.
+  /// From the base level at that position of `BaseLevels`; the next saves mark it used.
   bool CreateLevelFromBase(int position);
   /// Opens a saved level, or else one of the pack's "LevelsJson" files, by a name such as
   /// "Level12", with all that the file holds.
   bool LoadLevelFromJsonData(std::string_view fileName);
-  /// Key S: saves the board as "Level" and `LevelId`.
+  /// Key S: saves the board as "Level" and `LevelId`, and marks the base level at the position of
+  /// the last draw used, the first one before any draw.
   bool SaveLevel();
   /// Key Z.
   bool AutoFillGroupHuman();
@@ -226,8 +228,9 @@ class CreateLevel {
   int resultsRevision_ = 0;
   std::vector<std::string> stringLevelBase_;
   std::string stringUsed_;
-  /// The base level that the board was drawn from, until a save marks it used.
-  std::optional<int> randomBase_;
+  /// The position in `stringLevelBase_` of the last draw, 0 before the first: each save marks the
+  /// base level at that position used.
+  int randomBase_ = 0;
   std::array<Hold, 2> holds_{};
   /// The anchors of the groups placed by the scene's group step since the last commit.
   std::vector<GridPoint> listActionLast_;

@@ -108,7 +108,7 @@ using Bombs = ToolFixture;
 
 TEST_F(Bombs, ALevelWithTheBombsOfKeyFIsWonInTheGameByItsSolution) {
   AddBaseLevel("Level50.json", "LevelsJson/Level50");
-  ASSERT_TRUE(tool.CreateLevelFromRandomBase());
+  ASSERT_TRUE(tool.CreateLevelFromBase(0));
   ASSERT_TRUE(tool.AutoFillGroupHuman());
   tool.CreateHoleExitFromAmountGroupHuman();
   ASSERT_FALSE(tool.Results().empty());

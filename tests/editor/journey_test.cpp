@@ -23,6 +23,14 @@ class DrivenTool : public playtest::Driver {
   explicit DrivenTool(const support::TempFolder& project, const support::TempFolder& data)
       : Driver(playtest::EditorLauncher(), {.dataDir = data.Path(), .project = project.Path()}) {}
 
+  /// Marks every base level but the first used, so that D draws "LevelsJson/Level50". Before the
+  /// tool starts.
+  void LeaveOnlyTheFirstBaseLevel() {
+    std::string used = "1";
+    for (std::size_t entry = 2; entry < BaseLevelNames().size(); ++entry) used += ";1";
+    Preferences().SetString(kBaseLevelUsedKey, used);
+  }
+
   CreateLevel& Tool() { return playtest::EditorOf(*this).Tool(); }
   EditorScene& Scene() { return playtest::EditorOf(*this).Scene(); }
 
@@ -39,8 +47,10 @@ TEST(Journey, ADesignerMakesALevelFromABaseSavesItAndItIsWonInTheGame) {
   CopyLevel(FixtureLevels() / "Level50.json", base);
 
   DrivenTool driver(project, data);
+  driver.LeaveOnlyTheFirstBaseLevel();
   driver.Key("D");
   ASSERT_TRUE(driver.Tool().HasBoard());
+  ASSERT_THAT(driver.Tool().BaseLevels(), testing::ElementsAre("LevelsJson/Level50"));
   ASSERT_EQ(driver.Tool().Level()->listHoles.size(), 3u);
 
   // A typed level id; the keys do nothing meanwhile.
@@ -186,7 +196,9 @@ TEST(Journey, EveryCupLayoutAndEveryCupOfASevenBlenderLevelIsWithinTheMousesReac
             ProjectFolder(project.Path()).BaseLevelPath("LevelsJson/Level50"));
 
   DrivenTool driver(project, data);
+  driver.LeaveOnlyTheFirstBaseLevel();
   driver.Key("D");
+  ASSERT_TRUE(driver.Tool().HasBoard());
   ASSERT_EQ(driver.Tool().Level()->listHoles.size(), 7u);
   driver.Key("Z");
   driver.Key("V");
