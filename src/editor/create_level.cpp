@@ -106,6 +106,7 @@ void CreateLevel::SetBoard(level::LevelDataJson data) {
   ClearBackUpAuto();
   currentHolePickLock_.reset();
   results_.clear();
+  whyNoLayouts_ = NoLayouts::NotSearched;
   ++resultsRevision_;
   shapeSize_ = ShapeSizeOf(values.Difficult);
   textCurrentAction_ = std::string(NameOf(currentTypeAction_));
@@ -266,6 +267,10 @@ bool CreateLevel::AutoFillGroupHuman() {
   // Every fill, whatever its outcome, starts the layouts afresh.
   ClearBackUpAuto();
   layouts_.ForgetSeenLayouts();
+  if (whyNoLayouts_ == NoLayouts::AllOffered) {
+    whyNoLayouts_ = NoLayouts::NotSearched;
+    ++resultsRevision_;
+  }
   level::LevelDataJson data = *levelData_;
   const bool isFilled =
       solver::AutoFillGroupHuman(data, ColorsUsed(), shapeSize_, validate_, random_);
@@ -285,6 +290,8 @@ bool CreateLevel::CreateHoleExitFromAmountGroupHuman() {
   solver::LayoutOutcome outcome =
       layouts_.CreateHoleExitFromAmountGroupHuman(data, solution_, ColorsUsed(), values.LevelId);
   results_ = std::move(outcome.results);
+  whyNoLayouts_ =
+      data.ListVerticalHoleExitJsons.empty() ? NoLayouts::NoWholeCups : NoLayouts::AllOffered;
   ++resultsRevision_;
   if (!results_.empty()) isResultListShown_ = true;
   values.amountColumnHoleExit = data.amountColumnHoleExit;
@@ -419,6 +426,7 @@ void CreateLevel::ReloadAll() {
   data.ListVerticalHoleExitJsons.clear();
   currentHolePickLock_.reset();
   results_.clear();
+  whyNoLayouts_ = NoLayouts::NotSearched;
   ++resultsRevision_;
   Changed();
 }

@@ -10,6 +10,7 @@
 #include "playtest/board_player.h"
 #include "playtest/driver.h"
 #include "playtest/editor_program.h"
+#include "support/drawn_level.h"
 #include "support/played_game.h"
 
 namespace editor {
@@ -185,6 +186,48 @@ TEST(Journey, TheMouseRecoloursACupAndDeletesWithTheRightButton) {
   // One group fewer.
   driver.ClickCell({5, 5}, engine::PointerButton::Secondary);
   EXPECT_EQ(driver.Tool().TotalCount(), 12);
+}
+
+TEST(Journey, TheListOfCupLayoutsSaysWhatWouldGiveSome) {
+  support::LogCapture log;
+  support::TempFolder project;
+  support::TempFolder data;
+  const auto save = [&](std::string_view name, const std::vector<std::string>& rows) {
+    const fs::path path = *ProjectFolder(project.Path()).SavedLevelPath(name);
+    fs::create_directories(path.parent_path());
+    ASSERT_TRUE(engine::WriteFile(
+        path.string(), level::WriteLevel(support::DrawnLevel(rows), level::JsonLayout::Indented)));
+  };
+  save("Level1", {"BB11CC22", "BB11CC22"});
+  save("Level2", {"BB11", "BB11"});
+  save("Level3", {"BB11", "BB1."});
+
+  DrivenTool driver(project, data);
+  driver.Press("Load");
+  driver.Key("V");
+  driver.Key("A");
+  EXPECT_TRUE(driver.Shows("2 layouts, hardest first"));
+  // Two cups have no more layouts to offer until a fill.
+  driver.Key("A");
+  EXPECT_TRUE(driver.Shows("No new layouts until Z: then press A"));
+  driver.Key("X");
+  EXPECT_TRUE(driver.Shows("No new layouts until Z: then press A"));
+  driver.Key("Z");
+  EXPECT_TRUE(driver.Shows("Cup layouts: press A"));
+
+  driver.Tool().values.LevelId = 2;
+  driver.Press("Load");
+  driver.Key("V");
+  driver.Key("A");
+  EXPECT_TRUE(driver.Shows("1 layout"));
+  driver.Key("X");
+  EXPECT_TRUE(driver.Shows("1 cup layout: X shows it"));
+
+  driver.Tool().values.LevelId = 3;
+  driver.Press("Load");
+  driver.Key("V");
+  driver.Key("A");
+  EXPECT_TRUE(driver.Shows("No whole cups of fruit: Z fills them"));
 }
 
 TEST(Journey, EveryCupLayoutAndEveryCupOfASevenBlenderLevelIsWithinTheMousesReach) {
