@@ -267,10 +267,6 @@ bool CreateLevel::AutoFillGroupHuman() {
   // Every fill, whatever its outcome, starts the layouts afresh.
   ClearBackUpAuto();
   layouts_.ForgetSeenLayouts();
-  if (whyNoLayouts_ == NoLayouts::AllOffered) {
-    whyNoLayouts_ = NoLayouts::NotSearched;
-    ++resultsRevision_;
-  }
   level::LevelDataJson data = *levelData_;
   const bool isFilled =
       solver::AutoFillGroupHuman(data, ColorsUsed(), shapeSize_, validate_, random_);
@@ -278,6 +274,12 @@ bool CreateLevel::AutoFillGroupHuman() {
     levelData_ = std::move(data);
     Changed();
     solution_ = validate_.WinPath();
+  }
+  // What A found wanting, a fill gives: layouts not yet offered, and whole cups once it fills.
+  if (whyNoLayouts_ == NoLayouts::AllOffered ||
+      (isFilled && whyNoLayouts_ != NoLayouts::NotSearched)) {
+    whyNoLayouts_ = NoLayouts::NotSearched;
+    ++resultsRevision_;
   }
   Finish(isFilled);
   return isFilled;

@@ -200,7 +200,7 @@ TEST(Journey, TheListOfCupLayoutsSaysWhatWouldGiveSome) {
   };
   save("Level1", {"BB11CC22", "BB11CC22"});
   save("Level2", {"BB11", "BB11"});
-  save("Level3", {"BB11", "BB1."});
+  save("Level3", {"BB11..", "BB1..."});
 
   DrivenTool driver(project, data);
   driver.Press("Load");
@@ -228,6 +228,9 @@ TEST(Journey, TheListOfCupLayoutsSaysWhatWouldGiveSome) {
   driver.Key("V");
   driver.Key("A");
   EXPECT_TRUE(driver.Shows("No whole cups of fruit: Z fills them"));
+  driver.Key("Z");
+  ASSERT_EQ(driver.Tool().TotalCount() % level::kHumansPerCup, 0);
+  EXPECT_TRUE(driver.Shows("Cup layouts: press A"));
 }
 
 TEST(Journey, EveryCupLayoutAndEveryCupOfASevenBlenderLevelIsWithinTheMousesReach) {
