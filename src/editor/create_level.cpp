@@ -106,8 +106,8 @@ void CreateLevel::SetBoard(level::LevelDataJson data) {
   ClearBackUpAuto();
   currentHolePickLock_.reset();
   results_.clear();
+  whyNoLayouts_ = NoLayouts::NotSearched;
   ++resultsRevision_;
-  randomBase_.reset();
   shapeSize_ = ShapeSizeOf(values.Difficult);
   textCurrentAction_ = std::string(NameOf(currentTypeAction_));
   Changed();
@@ -128,19 +128,13 @@ void CreateLevel::GenerateGrid() {
 }
 
 bool CreateLevel::CreateLevelFromRandomBase() {
-  std::vector<int> present;
-  for (int i = 0; i < std::ssize(stringLevelBase_); ++i) {
-    if (std::filesystem::is_regular_file(project_.BaseLevelPath(stringLevelBase_[i]))) {
-      present.push_back(i);
-    }
-  }
-  if (present.empty()) {
-    engine::LogWarning("D: no unused base level is in {}; the board stays as it is",
-                       project_.PackFolder().string());
+  // A draw that gives no board leaves the old one, which may not have been saved.
+  if (stringLevelBase_.empty()) {
+    engine::LogWarning("D: every base level has been used; the board stays as it is");
     Finish(false);
     return false;
   }
-  return CreateLevelFromBase(random_.Pick(present));
+  return CreateLevelFromBase(random_.Range(0, static_cast<int>(stringLevelBase_.size())));
 }
 
 bool CreateLevel::CreateLevelFromBase(int position) {
@@ -150,6 +144,7 @@ bool CreateLevel::CreateLevelFromBase(int position) {
   const std::filesystem::path path = project_.BaseLevelPath(name);
   if (!std::filesystem::exists(path)) {
     engine::LogError("Không tìm thấy file JSON tại: {}", path.string());
+    engine::LogWarning("D: the board stays as it is");
     Finish(false);
     return false;
   }
@@ -253,11 +248,15 @@ bool CreateLevel::SaveLevel() {
   }
   // The board takes the look of its difficulty.
   Changed(/*keepsSolution=*/true);
-  if (randomBase_) {
+  // The record keeps positions, so each save marks whatever stands at the last draw's position
+  // now; once the list has shrunk below it, there is nothing there to mark.
+  if (randomBase_ < std::ssize(stringLevelBase_)) {
     if (!stringUsed_.empty()) stringUsed_ += ';';
-    stringUsed_ += std::to_string(*randomBase_);
-    stringLevelBase_.erase(stringLevelBase_.begin() + *std::exchange(randomBase_, std::nullopt));
+    stringUsed_ += std::to_string(randomBase_);
+    stringLevelBase_.erase(stringLevelBase_.begin() + randomBase_);
     preferences_.SetString(kBaseLevelUsedKey, stringUsed_);
+  } else {
+    engine::LogWarning("No base level is left at position {} to be marked used", randomBase_);
   }
   engine::Log("Saved JSON to: {}", path->string());
   return true;
@@ -276,6 +275,12 @@ bool CreateLevel::AutoFillGroupHuman() {
     Changed();
     solution_ = validate_.WinPath();
   }
+  // What A found wanting, a fill gives: layouts not yet offered, and whole cups once it fills.
+  if (whyNoLayouts_ == NoLayouts::AllOffered ||
+      (isFilled && whyNoLayouts_ != NoLayouts::NotSearched)) {
+    whyNoLayouts_ = NoLayouts::NotSearched;
+    ++resultsRevision_;
+  }
   Finish(isFilled);
   return isFilled;
 }
@@ -287,6 +292,8 @@ bool CreateLevel::CreateHoleExitFromAmountGroupHuman() {
   solver::LayoutOutcome outcome =
       layouts_.CreateHoleExitFromAmountGroupHuman(data, solution_, ColorsUsed(), values.LevelId);
   results_ = std::move(outcome.results);
+  whyNoLayouts_ =
+      data.ListVerticalHoleExitJsons.empty() ? NoLayouts::NoWholeCups : NoLayouts::AllOffered;
   ++resultsRevision_;
   if (!results_.empty()) isResultListShown_ = true;
   values.amountColumnHoleExit = data.amountColumnHoleExit;
@@ -421,6 +428,7 @@ void CreateLevel::ReloadAll() {
   data.ListVerticalHoleExitJsons.clear();
   currentHolePickLock_.reset();
   results_.clear();
+  whyNoLayouts_ = NoLayouts::NotSearched;
   ++resultsRevision_;
   Changed();
 }

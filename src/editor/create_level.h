@@ -60,6 +60,16 @@ struct PointerTarget {
 
 enum class MouseButton { Left, Right };
 
+/// Why key A's list of cup layouts holds none.
+enum class NoLayouts {
+  /// A has not searched since the board came, or since a fill.
+  NotSearched,
+  /// The fruit do not make whole cups of 16, so there were no columns to lay out.
+  NoWholeCups,
+  /// The layouts that the solution survives have all been offered since the last fill.
+  AllOffered,
+};
+
 /// The level tool without its window: the edited level, the tool's values, and every command of
 /// its keys, buttons and mouse. The edited level is a level record; its cells are worked out from
 /// it, and the palette's counters too, so that nothing can fall out of step.
@@ -108,8 +118,10 @@ class CreateLevel {
   const std::optional<solver::Solution>& Solution() const { return solution_; }
   /// The cup layouts of the last key A, the hardest first.
   const std::vector<solver::ResultSimulate>& Results() const { return results_; }
-  /// Grows whenever `Results` changes.
+  /// Grows whenever `Results` or `WhyNoLayouts` changes.
   int ResultsRevision() const { return resultsRevision_; }
+  /// While `Results` is empty, what A would need to find some.
+  NoLayouts WhyNoLayouts() const { return whyNoLayouts_; }
   /// The base levels not yet used.
   const std::vector<std::string>& BaseLevels() const { return stringLevelBase_; }
 
@@ -117,14 +129,16 @@ class CreateLevel {
 
   /// Key C: an empty grid of the size in `values`.
   void GenerateGrid();
-  /// Key D: a new board from a random unused base level whose file is there.
+  /// Key D: a new board from a random unused base level. A draw that gives no board, as when its
+  /// file is missing, says so and leaves the board as it was.
   bool CreateLevelFromRandomBase();
-  /// From the base level at that position of `BaseLevels`.
+  /// From the base level at that position of `BaseLevels`; the next saves mark it used.
   bool CreateLevelFromBase(int position);
   /// Opens a saved level, or else one of the pack's "LevelsJson" files, by a name such as
   /// "Level12", with all that the file holds.
   bool LoadLevelFromJsonData(std::string_view fileName);
-  /// Key S: saves the board as "Level" and `LevelId`.
+  /// Key S: saves the board as "Level" and `LevelId`, and marks the base level at the position of
+  /// the last draw used, the first one before any draw.
   bool SaveLevel();
   /// Key Z.
   bool AutoFillGroupHuman();
@@ -224,10 +238,12 @@ class CreateLevel {
   std::optional<solver::Solution> solution_;
   std::vector<solver::ResultSimulate> results_;
   int resultsRevision_ = 0;
+  NoLayouts whyNoLayouts_ = NoLayouts::NotSearched;
   std::vector<std::string> stringLevelBase_;
   std::string stringUsed_;
-  /// The base level that the board was drawn from, until a save marks it used.
-  std::optional<int> randomBase_;
+  /// The position in `stringLevelBase_` of the last draw, 0 before the first: each save marks the
+  /// base level at that position used.
+  int randomBase_ = 0;
   std::array<Hold, 2> holds_{};
   /// The anchors of the groups placed by the scene's group step since the last commit.
   std::vector<GridPoint> listActionLast_;

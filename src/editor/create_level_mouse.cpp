@@ -16,6 +16,8 @@ constexpr int kColorDraws = 100;
 constexpr int kTunnelTurns = 10;
 constexpr int kDirections = 4;
 constexpr int kIcePerHoleStep = 4;
+/// The count of a layer that has been taken away.
+constexpr int kNoLayerCount = -1;
 constexpr std::string_view kPickKeyPrompt = "Pick Hole Key";
 constexpr std::string_view kPickLockPrompt = "Pick Hole Lock";
 
@@ -218,7 +220,7 @@ void CreateLevel::RightStep(GridPoint cell, float frameSeconds) {
     case TypeAction::AddLayerHole:
       if (isHole && data.listHoles[info->index].UpColorId != level::kNoColor) {
         data.listHoles[info->index].UpColorId = level::kNoColor;
-        data.listHoles[info->index].CountUpColor = 0;
+        data.listHoles[info->index].CountUpColor = kNoLayerCount;
         Changed();
       }
       break;

@@ -309,7 +309,8 @@ void EditorScene::HandleMouse(float frameSeconds) {
 
 void EditorScene::Refresh() {
   boardView_->Refresh();
-  results_->Show(tool_.Results(), tool_.ResultsRevision(), tool_.IsResultListShown());
+  results_->Show(tool_.Results(), tool_.ResultsRevision(), tool_.IsResultListShown(),
+                 tool_.WhyNoLayouts());
   Show(*prompt_, tool_.Prompt());
   const solver::ColorCounts counts = tool_.CountColors();
   for (int color = 0; color < level::kColorCount; ++color) {

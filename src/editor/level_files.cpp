@@ -73,6 +73,16 @@ class FaultFinder {
   std::optional<std::string> fault_;
 };
 
+// A tunnel's direction beyond the four is taken as up, so that the file opens to be mended.
+void TakeWildDirectionsAsUp(level::LevelDataJson& data, const std::filesystem::path& path) {
+  for (level::TunnelJson& tunnel : data.listTunnels) {
+    if (tunnel.DirectTunnel <= kLastDirection) continue;
+    engine::LogWarning("{}: a tunnel's direction {} is taken as 0, up", path.string(),
+                       tunnel.DirectTunnel);
+    tunnel.DirectTunnel = 0;
+  }
+}
+
 }  // namespace
 
 std::optional<int> ParseWholeNumber(std::string_view text) {
@@ -138,6 +148,7 @@ level::LevelResult ReadLevelFile(const std::filesystem::path& path) {
   if (!text) return {.error = fmt::format("There is no level file at {}", path.string())};
   level::LevelResult result = level::ParseLevel(*text);
   if (result.level) {
+    TakeWildDirectionsAsUp(*result.level, path);
     if (const auto fault = FindEditFault(*result.level)) result = {.error = *fault};
   }
   if (!result.level)

@@ -58,7 +58,8 @@ class ProjectFolder {
   std::filesystem::path root_;
 };
 
-/// Reads a level file and checks it with `FindEditFault`. The error names the file.
+/// Reads a level file and checks it with `FindEditFault`, taking a tunnel's direction above 3 as 0
+/// (up), with a logged warning. The error names the file.
 level::LevelResult ReadLevelFile(const std::filesystem::path& path);
 
 /// Writes the record indented, through a temporary file that takes the old one's place only once

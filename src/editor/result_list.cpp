@@ -100,12 +100,15 @@ ResultList::ResultList(Node& node, ui::Context& context, std::function<void(int)
 }
 
 void ResultList::Show(const std::vector<solver::ResultSimulate>& results, int revision,
-                      bool isShown) {
+                      bool isShown, NoLayouts whyNone) {
   if (revision == shownRevision_ && isShown == isShown_) return;
   const bool isNewList = revision != shownRevision_;
   shownRevision_ = revision;
   isShown_ = isShown;
-  if (isNewList) results_ = results;
+  if (isNewList) {
+    results_ = results;
+    whyNone_ = whyNone;
+  }
 
   const bool hasRows = isShown_ && !results_.empty();
   slotsHeader_->SetActive(hasRows);
@@ -119,20 +122,29 @@ void ResultList::Show(const std::vector<solver::ResultSimulate>& results, int re
   engine::TextStyle style = ui::LabelStyle(24, ui::kCocoa);
   if (hasRows) style = Left(style);
   heading_.SetStyle(style);
-  if (!isShown_) {
-    heading_.SetText(results_.empty()
-                         ? "Cup layouts: press A"
-                         : fmt::format("{} cup layouts: X shows them", results_.size()));
-  } else if (results_.empty()) {
-    heading_.SetText("No cup layouts yet: press A");
-  } else {
-    heading_.SetText(fmt::format("{} {}, hardest first", results_.size(),
-                                 results_.size() == 1 ? "layout" : "layouts"));
-  }
+  heading_.SetText(Heading());
   if (!isNewList) return;
   scroll_.Content().size.y = kItemHeight * static_cast<float>(results_.size());
   scroll_.SetOffset(0);
   UpdateVisibleItems(/*isForced=*/true);
+}
+
+std::string ResultList::Heading() const {
+  const std::size_t count = results_.size();
+  if (count == 1) return isShown_ ? "1 layout" : "1 cup layout: X shows it";
+  if (count > 1) {
+    return isShown_ ? fmt::format("{} layouts, hardest first", count)
+                    : fmt::format("{} cup layouts: X shows them", count);
+  }
+  switch (whyNone_) {
+    case NoLayouts::NoWholeCups:
+      return "No whole cups of fruit: Z fills them";
+    case NoLayouts::AllOffered:
+      return "No new layouts until Z: then press A";
+    case NoLayouts::NotSearched:
+      break;
+  }
+  return isShown_ ? "No cup layouts yet: press A" : "Cup layouts: press A";
 }
 
 void ResultList::LateUpdate() { UpdateVisibleItems(/*isForced=*/false); }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "editor/create_level.h"
 #include "engine/scene/component.h"
 #include "engine/scene/input.h"
 #include "solver/exit_layout.h"
@@ -45,7 +47,9 @@ class ResultList final : public engine::Component {
   ResultList(engine::Node& node, ui::Context& context, std::function<void(int)> apply);
 
   /// Shows these results, unless they are shown already; `isShown` false leaves a hint instead.
-  void Show(const std::vector<solver::ResultSimulate>& results, int revision, bool isShown);
+  /// Without results, it says what would give some.
+  void Show(const std::vector<solver::ResultSimulate>& results, int revision, bool isShown,
+            NoLayouts whyNone = NoLayouts::NotSearched);
 
   /// The result that the first pooled row shows.
   int FirstShown() const { return startIndex_; }
@@ -64,6 +68,7 @@ class ResultList final : public engine::Component {
   };
 
   void LateUpdate() override;
+  std::string Heading() const;
   void MakePool();
   Row MakeRow();
   void UpdateVisibleItems(bool isForced);
@@ -77,6 +82,7 @@ class ResultList final : public engine::Component {
   engine::Node* slotsHeader_ = nullptr;
   std::vector<solver::ResultSimulate> results_;
   std::vector<Row> itemPool_;
+  NoLayouts whyNone_ = NoLayouts::NotSearched;
   int shownRevision_ = -1;
   bool isShown_ = false;
   int startIndex_ = 0;

@@ -146,9 +146,9 @@ bool AddGroups(MapData& map, const LevelDataJson& data, const LevelExtras& extra
   return true;
 }
 
-// A tunnel that never held a group leaves its exit as free ground.
+// The tool locks a tunnel's exit whatever the tunnel holds, so that nothing is put where its
+// groups come out; an empty tunnel's exit stays locked, as nothing ever releases it.
 void LockExitBlock(MapData& map, const Tunnel& tunnel) {
-  if (tunnel.IsEmpty()) return;
   for (GridPoint pos : BlockAt(tunnel.spacePivot)) {
     Cell& cell = map.At(pos);
     const bool isPlainGroup = cell.IsHuman() && cell.spType == SpecialType::None;

@@ -164,6 +164,8 @@ TEST_F(Editing, HoleMarksComeAndGoAndTheUsedColoursFollow) {
   Select(TypeAction::AddLayerHole);
   Click(MouseButton::Right, {3, 3});
   EXPECT_THAT(tool.ColorsUsed(), ElementsAre(4));
+  EXPECT_EQ(tool.Level()->listHoles[0].UpColorId, level::kNoColor);
+  EXPECT_EQ(tool.Level()->listHoles[0].CountUpColor, -1);
 
   Select(TypeAction::AddBombHole);
   Click(MouseButton::Left, {0, 0});
@@ -184,7 +186,7 @@ TEST_F(Editing, CommandsWithoutABoardOrASolutionSaySo) {
   EXPECT_TRUE(Logged("F: there is no board yet"));
 
   AddBaseLevel("Level50.json", "LevelsJson/Level50");
-  ASSERT_TRUE(tool.CreateLevelFromRandomBase());
+  ASSERT_TRUE(tool.CreateLevelFromBase(0));
   ASSERT_TRUE(tool.AutoFillGroupHuman());
   ASSERT_TRUE(tool.Solution());
 
@@ -343,10 +345,10 @@ TEST_F(Editing, TheToolsOwnTextsStandAsWritten) {
   EXPECT_TRUE(tool.Level()->listObstacles.empty());
   EXPECT_TRUE(Logged("khong du cho"));
 
-  const std::filesystem::path missing =
-      ProjectFolder(project.Path()).BaseLevelPath(tool.BaseLevels()[3]);
-  EXPECT_FALSE(tool.CreateLevelFromBase(3));
-  EXPECT_TRUE(Logged("Không tìm thấy file JSON tại: " + missing.string()));
+  // The project holds no base level, so whatever D draws is missing.
+  EXPECT_FALSE(tool.CreateLevelFromRandomBase());
+  EXPECT_TRUE(Logged("Không tìm thấy file JSON tại: " +
+                     ProjectFolder(project.Path()).PackFolder().string()));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "playtest/board_player.h"
 #include "playtest/driver.h"
 #include "playtest/editor_program.h"
+#include "support/drawn_level.h"
 #include "support/played_game.h"
 
 namespace editor {
@@ -22,6 +23,14 @@ class DrivenTool : public playtest::Driver {
  public:
   explicit DrivenTool(const support::TempFolder& project, const support::TempFolder& data)
       : Driver(playtest::EditorLauncher(), {.dataDir = data.Path(), .project = project.Path()}) {}
+
+  /// Marks every base level but the first used, so that D draws "LevelsJson/Level50". Before the
+  /// tool starts.
+  void LeaveOnlyTheFirstBaseLevel() {
+    std::string used = "1";
+    for (std::size_t entry = 2; entry < BaseLevelNames().size(); ++entry) used += ";1";
+    Preferences().SetString(kBaseLevelUsedKey, used);
+  }
 
   CreateLevel& Tool() { return playtest::EditorOf(*this).Tool(); }
   EditorScene& Scene() { return playtest::EditorOf(*this).Scene(); }
@@ -39,8 +48,10 @@ TEST(Journey, ADesignerMakesALevelFromABaseSavesItAndItIsWonInTheGame) {
   CopyLevel(FixtureLevels() / "Level50.json", base);
 
   DrivenTool driver(project, data);
+  driver.LeaveOnlyTheFirstBaseLevel();
   driver.Key("D");
   ASSERT_TRUE(driver.Tool().HasBoard());
+  ASSERT_THAT(driver.Tool().BaseLevels(), testing::ElementsAre("LevelsJson/Level50"));
   ASSERT_EQ(driver.Tool().Level()->listHoles.size(), 3u);
 
   // A typed level id; the keys do nothing meanwhile.
@@ -177,6 +188,51 @@ TEST(Journey, TheMouseRecoloursACupAndDeletesWithTheRightButton) {
   EXPECT_EQ(driver.Tool().TotalCount(), 12);
 }
 
+TEST(Journey, TheListOfCupLayoutsSaysWhatWouldGiveSome) {
+  support::LogCapture log;
+  support::TempFolder project;
+  support::TempFolder data;
+  const auto save = [&](std::string_view name, const std::vector<std::string>& rows) {
+    const fs::path path = *ProjectFolder(project.Path()).SavedLevelPath(name);
+    fs::create_directories(path.parent_path());
+    ASSERT_TRUE(engine::WriteFile(
+        path.string(), level::WriteLevel(support::DrawnLevel(rows), level::JsonLayout::Indented)));
+  };
+  save("Level1", {"BB11CC22", "BB11CC22"});
+  save("Level2", {"BB11", "BB11"});
+  save("Level3", {"BB11..", "BB1..."});
+
+  DrivenTool driver(project, data);
+  driver.Press("Load");
+  driver.Key("V");
+  driver.Key("A");
+  EXPECT_TRUE(driver.Shows("2 layouts, hardest first"));
+  // Two cups have no more layouts to offer until a fill.
+  driver.Key("A");
+  EXPECT_TRUE(driver.Shows("No new layouts until Z: then press A"));
+  driver.Key("X");
+  EXPECT_TRUE(driver.Shows("No new layouts until Z: then press A"));
+  driver.Key("Z");
+  EXPECT_TRUE(driver.Shows("Cup layouts: press A"));
+
+  driver.Tool().values.LevelId = 2;
+  driver.Press("Load");
+  driver.Key("V");
+  driver.Key("A");
+  EXPECT_TRUE(driver.Shows("1 layout"));
+  driver.Key("X");
+  EXPECT_TRUE(driver.Shows("1 cup layout: X shows it"));
+
+  driver.Tool().values.LevelId = 3;
+  driver.Press("Load");
+  driver.Key("V");
+  driver.Key("A");
+  EXPECT_TRUE(driver.Shows("No whole cups of fruit: Z fills them"));
+  driver.Key("Z");
+  ASSERT_EQ(driver.Tool().TotalCount() % level::kHumansPerCup, 0);
+  EXPECT_TRUE(driver.Shows("Cup layouts: press A"));
+}
+
 TEST(Journey, EveryCupLayoutAndEveryCupOfASevenBlenderLevelIsWithinTheMousesReach) {
   support::LogCapture log;
   support::TempFolder project;
@@ -186,7 +242,9 @@ TEST(Journey, EveryCupLayoutAndEveryCupOfASevenBlenderLevelIsWithinTheMousesReac
             ProjectFolder(project.Path()).BaseLevelPath("LevelsJson/Level50"));
 
   DrivenTool driver(project, data);
+  driver.LeaveOnlyTheFirstBaseLevel();
   driver.Key("D");
+  ASSERT_TRUE(driver.Tool().HasBoard());
   ASSERT_EQ(driver.Tool().Level()->listHoles.size(), 7u);
   driver.Key("Z");
   driver.Key("V");

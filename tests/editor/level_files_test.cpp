@@ -55,23 +55,66 @@ TEST_F(Files, ABaseLevelGivesItsGridHolesInFreshColoursAndObstacles) {
   EXPECT_EQ(data.listObstacles.size(), 2u);
 }
 
-TEST_F(Files, ASaveMarksItsBaseLevelUsedOnce) {
-  AddBaseLevel("Level50.json", "LevelsJson/Level53");
-  ASSERT_TRUE(tool.CreateLevelFromRandomBase());
-  EXPECT_EQ(tool.BaseLevels()[3], "LevelsJson/Level53");
+TEST_F(Files, EachSaveMarksTheBaseLevelAtThePositionOfTheLastDraw) {
+  // Before any draw, a save marks the first base level.
+  tool.GenerateGrid();
+  ASSERT_TRUE(tool.SaveLevel());
+  EXPECT_EQ(preferences.GetString(kBaseLevelUsedKey), "0");
+  EXPECT_EQ(tool.BaseLevels()[0], "LevelsJson/Level51");
+
+  // Two saves after one draw mark its position twice: the second time, the level that moved up
+  // into it. A new grid between them changes nothing of that.
+  AddBaseLevel("Level50.json", "LevelsJson/Level54");
+  ASSERT_TRUE(tool.CreateLevelFromBase(3));
   tool.values.LevelId = 57;
   ASSERT_TRUE(tool.SaveLevel());
+  tool.GenerateGrid();
   ASSERT_TRUE(tool.SaveLevel());
-  EXPECT_EQ(preferences.GetString(kBaseLevelUsedKey), "3");
-  EXPECT_EQ(tool.BaseLevels()[3], "LevelsJson/Level54");
+  EXPECT_EQ(preferences.GetString(kBaseLevelUsedKey), "0;3;3");
+  EXPECT_EQ(tool.BaseLevels()[3], "LevelsJson/Level56");
   EXPECT_TRUE(
       fs::is_regular_file(fs::path(project.Path()) / "assets/Resources/LevelsJson/Level57.json"));
 
-  // The next start replays the record; no unused base file is left to draw.
+  // The next start replays the record.
   CreateLevel next(preferences, ProjectFolder(project.Path()), random, stopwatch);
   EXPECT_EQ(next.BaseLevels(), tool.BaseLevels());
-  EXPECT_FALSE(next.CreateLevelFromRandomBase());
-  EXPECT_TRUE(Logged("no unused base level"));
+}
+
+TEST_F(Files, ASaveAfterTheLastDrawnPlaceIsGoneMarksNothing) {
+  AddBaseLevel("Level50.json", "LevelBackUp/Level299");
+  ASSERT_TRUE(tool.CreateLevelFromBase(249));
+  ASSERT_TRUE(tool.SaveLevel());
+  ASSERT_TRUE(tool.SaveLevel());
+  EXPECT_EQ(preferences.GetString(kBaseLevelUsedKey), "249");
+  EXPECT_EQ(tool.BaseLevels().size(), 249u);
+  EXPECT_TRUE(Logged("No base level is left at position 249"));
+}
+
+// D makes way for the board it draws; a draw that gives none leaves the old board, which may not
+// have been saved.
+TEST_F(Files, ADrawThatGivesNoBoardSaysWhyAndKeepsTheBoard) {
+  tool.GenerateGrid();
+  Select(TypeAction::AddObstacle);
+  Click(MouseButton::Left, {0, 0});
+  const level::LevelDataJson before = *tool.Level();
+  ASSERT_TRUE(tool.SaveLevel());
+
+  EXPECT_FALSE(tool.CreateLevelFromRandomBase());
+  EXPECT_TRUE(Logged("Không tìm thấy file JSON tại: "));
+  EXPECT_EQ(*tool.Level(), before);
+  // Nor does it move the position that the next save marks.
+  ASSERT_TRUE(tool.SaveLevel());
+  EXPECT_EQ(preferences.GetString(kBaseLevelUsedKey), "0;0");
+
+  std::string everyPosition = "0";
+  for (int entry = 1; entry < 250; ++entry) everyPosition += ";0";
+  preferences.SetString(kBaseLevelUsedKey, everyPosition);
+  CreateLevel usedUp(preferences, ProjectFolder(project.Path()), random, stopwatch);
+  usedUp.GenerateGrid();
+  EXPECT_TRUE(usedUp.BaseLevels().empty());
+  EXPECT_FALSE(usedUp.CreateLevelFromRandomBase());
+  EXPECT_TRUE(usedUp.HasBoard());
+  EXPECT_TRUE(Logged("every base level has been used"));
 }
 
 TEST_F(Files, ALoadTakesEveryFieldThatASaveWrites) {
@@ -110,10 +153,14 @@ TEST_F(Files, AFileThatCannotBeUsedLeavesTheBoardAsItWas) {
   ASSERT_TRUE(
       engine::WriteFile((folder / "Level4.json").string(),
                         R"({"SizeX": 10, "SizeY": 10, "ListGroupHuman": [{"ColorIdGroup": 9}]})"));
+  ASSERT_TRUE(engine::WriteFile(
+      (folder / "Level5.json").string(),
+      R"({"SizeX": 10, "SizeY": 10, "listTunnels": [{"DirectTunnel": -1, "listColorIdGroupMan": []}]})"));
   AddBaseLevel("Level7.json", "LevelsJson/Level50");
   fs::resize_file(ProjectFolder(project.Path()).BaseLevelPath("LevelsJson/Level50"), 40);
 
-  for (const std::string_view name : {"Level1", "Level2", "Level3", "Level4", "../Level7"}) {
+  for (const std::string_view name :
+       {"Level1", "Level2", "Level3", "Level4", "Level5", "../Level7"}) {
     EXPECT_FALSE(tool.LoadLevelFromJsonData(name)) << name;
   }
   EXPECT_FALSE(tool.CreateLevelFromBase(0));
@@ -121,7 +168,19 @@ TEST_F(Files, AFileThatCannotBeUsedLeavesTheBoardAsItWas) {
   EXPECT_TRUE(Logged("There is no level file"));
   EXPECT_TRUE(Logged("off the grid"));
   EXPECT_TRUE(Logged("colour is 9"));
+  EXPECT_TRUE(Logged("direction is -1"));
   EXPECT_TRUE(Logged("no level name"));
+}
+
+TEST_F(Files, ATunnelFacingNoneOfTheFourSidesOpensFacingUp) {
+  const fs::path folder = fs::path(project.Path()) / "assets/Resources/LevelsJson";
+  ASSERT_TRUE(engine::WriteFile(
+      (folder / "Level6.json").string(),
+      R"({"SizeX": 10, "SizeY": 10, "listTunnels": [{"DirectTunnel": 7, "listColorIdGroupMan": [1]}]})"));
+  ASSERT_TRUE(tool.LoadLevelFromJsonData("Level6"));
+  EXPECT_EQ(tool.Level()->listTunnels.at(0).DirectTunnel, 0);
+  EXPECT_TRUE(Logged("a tunnel's direction 7 is taken as 0"));
+  EXPECT_EQ(CellMap(*tool.Level()).At({0, 2})->typeCell, TypeCell::CellLockTunnel);
 }
 
 TEST_F(Files, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {

@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include "solver/convert.h"
 #include "solver/drawn_level.h"
+#include "solver/moves.h"
 #include "solver/stopwatch.h"
 #include "solver/validate.h"
 
@@ -19,6 +21,20 @@ std::optional<Solution> Solve(const LevelDataJson& data) {
   Validate validate(stopwatch);
   EXPECT_TRUE(validate.CheckCells(data));
   return validate.WinPath();
+}
+
+/// Whether the moves of a solution, in its order, still clear the board.
+bool Wins(const LevelDataJson& data, const Solution& solution) {
+  MapData map = ConvertData(data).value();
+  StepData release;
+  TunnelSimulate(map, release);
+  Progress progress;
+  for (const StepData& planned : solution) {
+    StepData step = PlanMove(map, planned.holeIndex);
+    if (!Simulate(map, step, progress, Rules::OnlyCells)) return false;
+    progress = progress.After(step);
+  }
+  return map.IsWin();
 }
 
 std::vector<int> PickedIce(LevelDataJson data, int firstMove, int endMove) {
@@ -43,11 +59,20 @@ TEST(AutoPickHumanIce, FreezesTheChosenMovesWithinTheSolution) {
   EXPECT_THAT(PickedIce(data, 2, 2), ElementsAre(0, 0, 0, 0));
 }
 
+// A closed blender of 2 takes half of the first group, and the other blender the rest of it: the
+// group thaws for the first of the two moves. Timed by the later one, it would still be frozen
+// when the first comes for it, and the solution would no longer win.
 TEST(AutoPickHumanIce, TimesACutGroupByItsFirstMoveAndSkipsTunnels) {
   LevelDataJson data = DrawnLevel({"AA00AA", "AA..AA"});
   data.listHoles[0].ClosedHole = 2;
   data.listTunnels = {{4, 0, static_cast<int>(level::Direction::Right), {0, 0}}};
   EXPECT_THAT(PickedIce(data, 0, 9), ElementsAre(0, 2));
+
+  const Solution solution = Solve(data).value();
+  ASSERT_TRUE(AutoPickHumanIce(data, solution, 0, 9));
+  EXPECT_TRUE(Wins(data, solution));
+  data.ListGroupHuman[0].CountIce = solution[0].HumanCount();
+  EXPECT_FALSE(Wins(data, solution));
 }
 
 TEST(AutoPickBomb, TimesEachColoursLastMove) {

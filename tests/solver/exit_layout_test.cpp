@@ -1,5 +1,6 @@
 #include "solver/exit_layout.h"
 
+#include <chrono>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -59,6 +60,33 @@ TEST(ExitPatterns, SamplerOffersEachFrontOncePerRunAndEachPatternOnce) {
   GeneratePermutations({0, 1, 2, 3}, 0, every, listed);
   EXPECT_THAT(every, SizeIs(24));
   EXPECT_THAT(all, testing::UnorderedElementsAreArray(every));
+}
+
+// Key A runs the sampler up to 51 times while no layout fills the queue, as with two colours.
+// Four cups of each have 70 orderings: shuffling a million times a run, when a few thousand
+// shuffles meet every one of them, froze the tool for seconds and found nothing more.
+TEST(ExitPatterns, FewCupsAreShuffledOnlyUntilEveryOrderingHasComeUp) {
+  const Pattern colors = {0, 0, 0, 0, 1, 1, 1, 1};
+  const std::vector<int> heights = {4, 4};
+  std::vector<Pattern> orderings;
+  Signatures listed;
+  GeneratePermutations(colors, 0, orderings, listed);
+  ASSERT_THAT(orderings, SizeIs(70));
+  std::erase_if(orderings, [&](const Pattern& ordering) {
+    return !IsValid(CutIntoColumns(ordering, heights));
+  });
+
+  engine::Random random(1);
+  Signatures seen;
+  std::multiset<Pattern> offered;
+  const auto start = std::chrono::steady_clock::now();
+  for (int run = 0; run < ExitLayoutSearch::kMaxFailedRuns; ++run) {
+    const std::vector<Pattern> patterns =
+        GeneratePatterns(colors, heights, seen, ExitLayoutSearch::kMaxSamples, random);
+    offered.insert(patterns.begin(), patterns.end());
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_THAT(offered, testing::UnorderedElementsAreArray(orderings));
 }
 
 TEST(CSVWriter, QuotesOnlyWhatNeedsIt) {

@@ -192,6 +192,29 @@ TEST_F(GroupFillTest, FillsAroundWhatIsThereToWholeCupsThatCanBeCleared) {
   }
 }
 
+// Room is counted by the blocks where a group can stand. Two crates off the 2x2 lattice spoil
+// eight of the twelve free blocks but cover only two of their lower-left cells: counting 4 people
+// for each free cell at even x and even y would find room for 40, ask for 32, and no fill could
+// ever place them.
+TEST_F(GroupFillTest, CountsRoomByTheBlocksWhereAGroupCanStand) {
+  LevelDataJson data = DrawnLevel({"AA......", "AA......"});
+  data.listObstacles = {{5, 1}, {11, 1}};
+  ASSERT_TRUE(Fill(data));
+  EXPECT_EQ(CountPeople(data)[0], 16);
+  EXPECT_THAT(data.ListGroupHuman, SizeIs(4));
+}
+
+// The tool keeps a tunnel's exit clear whatever the tunnel holds, and so does the fill.
+TEST_F(GroupFillTest, LeavesATunnelsExitFreeEvenWhileTheTunnelIsEmpty) {
+  LevelDataJson data = DrawnLevel({"AA...", "AA..#"});
+  data.listTunnels = {{6, 0, static_cast<int>(level::Direction::Up), {}}};
+  EXPECT_FALSE(Fill(data)) << "a cup's groups would need the exit's block";
+  EXPECT_THAT(log_.Take(), Contains(HasSubstr("has room for 12")));
+  data.listTunnels.clear();
+  ASSERT_TRUE(Fill(data));
+  EXPECT_THAT(data.ListGroupHuman, SizeIs(4));
+}
+
 TEST_F(GroupFillTest, FailsCleanlyAndSaysWhy) {
   const std::pair<LevelDataJson, const char*> cases[] = {
       {DrawnLevel({"....", "...."}), "cannot be split"},

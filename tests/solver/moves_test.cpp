@@ -169,12 +169,13 @@ TEST(Simulate, TunnelWaitsForAGroupOnItsExit) {
   EXPECT_THAT(Play(data).Taps({0, 0, 0}), ElementsAre(4, 4, kRefused));
 }
 
-TEST(Simulate, TunnelLocksItsExitOnlyWhileItHoldsGroups) {
+TEST(Simulate, ATunnelsExitIsAWallWhateverTheTunnelHolds) {
   LevelDataJson data = DrawnLevel({"AA.0", "AA.#"});
-  data.listTunnels = {{4, 0, static_cast<int>(level::Direction::Up), {}}};
-  EXPECT_THAT(Play(data).Taps({0}), ElementsAre(4)) << "an empty tunnel's exit is free ground";
-  data.listTunnels[0].listColorIdGroupMan = {1};
-  EXPECT_THAT(Play(data).Taps({0}), ElementsAre(kRefused));
+  EXPECT_THAT(Play(data).Taps({0}), ElementsAre(4)) << "the way to the group";
+  for (const std::vector<int>& held : {std::vector<int>{}, std::vector<int>{1}}) {
+    data.listTunnels = {{4, 0, static_cast<int>(level::Direction::Up), held}};
+    EXPECT_THAT(Play(data).Taps({0}), ElementsAre(kRefused)) << held.size() << " held";
+  }
 }
 
 TEST(Simulate, ReplacesWhatARecordNotedOfAnEarlierPlay) {
