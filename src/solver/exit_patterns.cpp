@@ -29,8 +29,8 @@ void Deal(const Pattern& pattern, ColorColumns& columns) {
   }
 }
 
-// A few cups have few orderings, and shuffling on once all have been met only keeps the designer
-// waiting.
+}  // namespace
+
 std::int64_t ShuffleLimit(const std::vector<int>& colors, int maxSamples) {
   std::map<int, int> cupsOfColor;
   double orderings = 1;
@@ -39,8 +39,6 @@ std::int64_t ShuffleLimit(const std::vector<int>& colors, int maxSamples) {
   const double limit = static_cast<double>(maxSamples) * kShufflesPerSample;
   return static_cast<std::int64_t>(std::min(limit, orderings * kShufflesPerOrdering));
 }
-
-}  // namespace
 
 bool FillsColumns(const Pattern& pattern, const std::vector<int>& columnHeights) {
   return std::accumulate(columnHeights.begin(), columnHeights.end(), 0) == std::ssize(pattern);

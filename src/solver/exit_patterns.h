@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <unordered_set>
@@ -33,6 +34,11 @@ bool IsValid(const ColorColumns& columns);
 
 /// The front `compareRatio` of each column, and at least one cup of it, as in "1,2|4".
 std::string GetSignature(const ColorColumns& columns, float compareRatio);
+
+/// How many shuffles the sampler tries at most: 100 for each sample, but no more than 20 for each
+/// distinct ordering of `colors`, since a few cups have few orderings, and shuffling on once all
+/// have come up only keeps the designer waiting.
+std::int64_t ShuffleLimit(const std::vector<int>& colors, int maxSamples);
 
 /// Up to `maxSamples` valid shuffles of `inputColors`. No two agree on the front 70 % of every
 /// column, and none was in `globalSeen`, to which they are added. Logs an error and gives none when

@@ -1,6 +1,5 @@
 #include "solver/exit_layout.h"
 
-#include <chrono>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -76,16 +75,20 @@ TEST(ExitPatterns, FewCupsAreShuffledOnlyUntilEveryOrderingHasComeUp) {
     return !IsValid(CutIntoColumns(ordering, heights));
   });
 
+  // Every run of a press that finds nothing tries at most 20 shuffles for each of the 70
+  // orderings, where 100 for each sample would be a million.
+  EXPECT_EQ(ShuffleLimit(colors, ExitLayoutSearch::kMaxSamples), 70 * 20);
+  EXPECT_EQ(ShuffleLimit(Pattern(32, 0), 3), 20);
+  EXPECT_EQ(ShuffleLimit({0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6}, 3), 300);
+
   engine::Random random(1);
   Signatures seen;
   std::multiset<Pattern> offered;
-  const auto start = std::chrono::steady_clock::now();
   for (int run = 0; run < ExitLayoutSearch::kMaxFailedRuns; ++run) {
     const std::vector<Pattern> patterns =
         GeneratePatterns(colors, heights, seen, ExitLayoutSearch::kMaxSamples, random);
     offered.insert(patterns.begin(), patterns.end());
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
   EXPECT_THAT(offered, testing::UnorderedElementsAreArray(orderings));
 }
 
