@@ -83,6 +83,13 @@ void TakeWildDirectionsAsUp(level::LevelDataJson& data, const std::filesystem::p
   }
 }
 
+// Any negative layer colour means no layer, as in the game; the tool knows it only as -1.
+void TakeNegativeLayersAsNone(level::LevelDataJson& data) {
+  for (level::HoleJson& hole : data.listHoles) {
+    if (hole.UpColorId < 0) hole.UpColorId = level::kNoColor;
+  }
+}
+
 }  // namespace
 
 std::optional<int> ParseWholeNumber(std::string_view text) {
@@ -149,6 +156,7 @@ level::LevelResult ReadLevelFile(const std::filesystem::path& path) {
   level::LevelResult result = level::ParseLevel(*text);
   if (result.level) {
     TakeWildDirectionsAsUp(*result.level, path);
+    TakeNegativeLayersAsNone(*result.level);
     if (const auto fault = FindEditFault(*result.level)) result = {.error = *fault};
   }
   if (!result.level)

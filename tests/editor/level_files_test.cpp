@@ -183,6 +183,15 @@ TEST_F(Files, ATunnelFacingNoneOfTheFourSidesOpensFacingUp) {
   EXPECT_EQ(CellMap(*tool.Level()).At({0, 2})->typeCell, TypeCell::CellLockTunnel);
 }
 
+TEST_F(Files, ALayerOfANegativeColourOpensAsNoLayer) {
+  const fs::path folder = fs::path(project.Path()) / "assets/Resources/LevelsJson";
+  ASSERT_TRUE(engine::WriteFile(
+      (folder / "Level6.json").string(),
+      R"({"SizeX": 10, "SizeY": 10, "listHoles": [{"ColorIdHole": 2, "UpColorId": -2, "CountUpColor": 8}]})"));
+  ASSERT_TRUE(tool.LoadLevelFromJsonData("Level6"));
+  EXPECT_EQ(tool.Level()->listHoles.at(0).UpColorId, level::kNoColor);
+}
+
 TEST_F(Files, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
   tool.GenerateGrid();
   tool.values.LevelId = 5;
