@@ -180,14 +180,21 @@ TEST_F(IslandJourney, ALostRunCoolsDownFromItsCloseHoweverLongItsEndStaysOpen) {
   EXPECT_TRUE(CanPress("IslandStart"));
 }
 
-TEST_F(IslandJourney, AGameClosedOnTheEndOfALostRunCoolsDownFromItsNextStart) {
+TEST_F(IslandJourney, AGameClosedOnTheEndOfALostRunHasItClosedWhollyByItsNextStart) {
   StartWithEvents(/*isInRun=*/true, /*isOnStreak=*/false,
                   {{"FirstShowStarterPack", 1}, {"FirstShowPiggyBank", 1}});
   Lose();
   Tap("LoseClose");
   Tap("LoseClose");  // Sure.
   WaitFor("IslandFailContinue");
+  ASSERT_EQ(Stored("CurrentStepTreasureIsland"), 6) << "the board shows the step lost";
+
   Relaunch(/*secondsAway=*/3600);
+  EXPECT_EQ(Stored("CurrentStepTreasureIsland"), 0);
+  EXPECT_EQ(Stored("AmountPlayerLeftTreasureIsland"), 100);
+  EXPECT_EQ(Stored("TreasureIsland_IsJoiningEvent"), 0);
+  EXPECT_EQ(Context().events.treasureIsland.CurrentStep(), 0) << "what a purchase report sends";
+  // The cooldown counts from the start.
   EXPECT_THAT(Texts(), Contains(ContainsRegex("^(30:00|29:5[0-9])$")));
   Tap("TreasureIsland");
   EXPECT_TRUE(CanPress("IslandAfterLostClose"));
@@ -287,27 +294,8 @@ TEST_F(IslandJourney, ThePlayersOwnAvatarJoinsTheFieldForItsLastSteps) {
   PlayStep(/*wins=*/true);
   Wait(0.5);
   EXPECT_EQ(FieldShown().shown, events::Crowd::kSlots - 7);
-  EXPECT_FALSE(FieldShown().own) << "the seventh step draws only the slots before the fourth";
+  EXPECT_FALSE(FieldShown().own) << "the player's slot of the sixth step is past the field";
   EXPECT_EQ(CrowdShown().FaceOf(events::Crowd::kSlots - 7), fallen);
-}
-
-TEST_F(IslandJourney, AGameKilledOnTheEndOfALostRunClosesTheRunWhollyAtItsNextStart) {
-  StartWithEvents(/*isInRun=*/true, /*isOnStreak=*/false,
-                  {{"FirstShowStarterPack", 1}, {"FirstShowPiggyBank", 1}});
-  Lose();
-  Tap("LoseClose");
-  Tap("LoseClose");  // Sure.
-  WaitFor("IslandFailContinue");
-  ASSERT_EQ(Stored("CurrentStepTreasureIsland"), 6) << "the board shows the step lost";
-
-  Relaunch();
-  EXPECT_EQ(Stored("CurrentStepTreasureIsland"), 0);
-  EXPECT_EQ(Stored("AmountPlayerLeftTreasureIsland"), 100);
-  EXPECT_EQ(Stored("TreasureIsland_IsJoiningEvent"), 0);
-  EXPECT_EQ(Context().events.treasureIsland.CurrentStep(), 0) << "what a purchase report sends";
-  EXPECT_THAT(Texts(), Contains(ContainsRegex("^(30:00|29:5[0-9])$")));
-  Tap("TreasureIsland");
-  EXPECT_TRUE(CanPress("IslandAfterLostClose"));
 }
 
 TEST_F(IslandJourney, PlayingOnFromTheBoardLeavesTheOffersOfTheWayHomeForTheNextArrival) {
