@@ -10,7 +10,7 @@ namespace {
 
 using engine::Vec2;
 
-// Low and wide, so that the huddle on one stone leaves the numbers of the stones ahead in sight.
+// Low, so that the huddle on one stone leaves the numbers of the stones ahead in sight.
 constexpr Vec2 kPlaces[Crowd::kSlots] = {{0, 22},    {-80, 29},  {80, 29},  {-38, 75},
                                          {38, 75},   {-112, 71}, {112, 71}, {0, 117},
                                          {-74, 114}, {74, 114},  {36, 155}};
