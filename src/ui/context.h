@@ -17,9 +17,6 @@ struct Context {
   /// True at each `Show` of a popup and false at each `Hide`, whatever other popups are open.
   /// The board stops taking taps in between.
   engine::Signal<bool> pauseChanged;
-  /// Above zero while a button answers a click. A popup that is asked to open at any other time
-  /// opens by itself, and waits for the popup in front to close.
-  int clicksAnswered = 0;
 };
 
 }  // namespace ui

@@ -25,43 +25,17 @@ ZBBasePopUp::ZBBasePopUp(Node& node, Context& context)
   blackPanel_.SetActive(false);
 }
 
-void ZBBasePopUp::Show() {
-  if (IsWaiting()) return;
-  if (waitsItsTurn && context_.clicksAnswered == 0 && IsCovered()) {
-    isShowingPopup = true;
-    isWaiting_ = true;
-    Restart(waiting_, WaitForTurn());
-    return;
-  }
-  OpenNow();
-}
-
-engine::Routine ZBBasePopUp::WaitForTurn() {
-  // Waiting popups look again each frame in the order in which they asked, so the first to ask
-  // is the first to open, and the others see it open.
-  do co_await engine::NextFrame();
-  while (IsCovered());
-  isWaiting_ = false;
-  OpenNow();
-}
-
-bool ZBBasePopUp::IsCovered() const {
-  const Node* layer = GetNode().Parent();
-  return layer && IsAnyOpenIn(*layer, this);
-}
-
-bool ZBBasePopUp::IsAnyOpenIn(const Node& layer, const ZBBasePopUp* except) {
+bool ZBBasePopUp::IsAnyOpenIn(const Node& layer) {
   for (const auto& sibling : layer.Children()) {
     const auto* popup = sibling->Find<ZBBasePopUp>();
-    if (popup && popup != except && popup->isShowingPopup && !popup->isClosing_ &&
-        !popup->IsWaiting() && popup->popupPanel_->IsShown()) {
+    if (popup && popup->isShowingPopup && !popup->isClosing_ && popup->popupPanel_->IsShown()) {
       return true;
     }
   }
   return false;
 }
 
-void ZBBasePopUp::OpenNow() {
+void ZBBasePopUp::Show() {
   if (isPlaySound) {
     context_.sound.PlaySingle(mysound.empty() ? AudioClipPreset::defaultPopupSound : mysound);
   }
@@ -79,12 +53,6 @@ engine::Routine ZBBasePopUp::ShowFx() {
 }
 
 void ZBBasePopUp::Hide() {
-  if (IsWaiting()) {
-    waiting_.Stop();
-    isWaiting_ = false;
-    isShowingPopup = false;
-    return;
-  }
   context_.pauseChanged.Emit(false);
   context_.sound.PlayDefaultButtonSound();
   isClosing_ = true;

@@ -18,24 +18,19 @@ class ZBBasePopUp : public engine::Component {
 
   ZBBasePopUp(engine::Node& node, Context& context);
 
-  /// Opens it in front of its siblings, also when it is open or closing. Asked for by a click, it
-  /// opens at once; asked for by anything else while another popup of its layer is open, it waits
-  /// until that one has closed, so that popups that open by themselves come one at a time.
+  /// Opens it at once in front of its siblings, over any popup that is open, and also when it is
+  /// open or closing itself.
   virtual void Show();
-  /// Closes it; from now on it blocks presses but takes none. A popup still waiting to open just
-  /// stops waiting.
+  /// Closes it; from now on it blocks presses but takes none.
   virtual void Hide();
 
-  /// From `Show` until the closing animation has ended, the wait for its turn included.
+  /// From `Show` until the closing animation has ended.
   bool IsShowingPopup() const { return isShowingPopup; }
-  /// Asked to open, and waiting for another popup to close.
-  bool IsWaiting() const { return isWaiting_; }
   /// From `Hide` until then.
   bool IsClosing() const { return isClosing_; }
 
-  /// Whether a popup of that layer, other than `except`, is open: shown, and neither waiting for
-  /// its turn nor closing.
-  static bool IsAnyOpenIn(const engine::Node& layer, const ZBBasePopUp* except = nullptr);
+  /// Whether a popup of that layer is open: shown, and not closing.
+  static bool IsAnyOpenIn(const engine::Node& layer);
 
   /// The content, which is what gets scaled. It fills the screen.
   engine::Node& PopupPanel() const { return *popupPanel_; }
@@ -61,28 +56,19 @@ class ZBBasePopUp : public engine::Component {
   Context& GetContext() const { return context_; }
 
   bool isPlaySound = true;
-  /// False for a popup that answers the player's own action though it comes later, such as what a
-  /// purchase gave: it opens at once, over the others.
-  bool waitsItsTurn = true;
   bool isShowingPopup = false;
   /// In place of the default popup sound.
   AudioClip mysound;
 
  private:
   void Dim(float seconds);
-  void OpenNow();
-  /// Whether another popup of its layer is open, and not closing.
-  bool IsCovered() const;
-  engine::Routine WaitForTurn();
 
   Context& context_;
   engine::Node& blackPanel_;
   engine::Node* popupPanel_;
   engine::Task scaling_;
   engine::Task dimming_;
-  engine::Task waiting_;
   bool isClosing_ = false;
-  bool isWaiting_ = false;
 };
 
 }  // namespace ui

@@ -25,9 +25,7 @@ ZBButton::ZBButton(engine::Node& node, Context& context, std::string_view name)
 
 void ZBButton::Click() {
   if (isInteractable && !isSilent) OnClickSound();
-  ++context_.clicksAnswered;
   Button::Click();
-  --context_.clicksAnswered;
 }
 
 void ZBButton::OnClickSound() {

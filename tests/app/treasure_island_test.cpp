@@ -8,10 +8,11 @@ namespace {
 using testing::Contains;
 using testing::ContainsRegex;
 
-/// The field of players as the step board draws it.
+/// The field of players as it is drawn.
 struct Field {
   int shown = 0;
-  bool hasPlayer = false;
+  /// The slot that shows the player's own avatar.
+  std::optional<int> own;
 };
 
 const events::Crowd* ShownCrowd(const engine::Node& node) {
@@ -23,35 +24,62 @@ const events::Crowd* ShownCrowd(const engine::Node& node) {
   return nullptr;
 }
 
+const engine::Node* FindText(const engine::Node& node, std::string_view text) {
+  if (const auto* shown = node.Find<engine::Text>(); shown && shown->GetText() == text)
+    return &node;
+  for (const auto& child : node.Children()) {
+    if (const engine::Node* found = FindText(*child, text)) return found;
+  }
+  return nullptr;
+}
+
 class IslandJourney : public app::LevelFixture {
  protected:
-  /// The crowd that is on screen. Every avatar of it stands in its place in the huddle.
-  Field FieldShown() {
+  const events::Crowd& CrowdShown() {
     const events::Crowd* crowd = ShownCrowd(GetStage().Root());
+    if (!crowd) throw std::runtime_error("no crowd is shown");
+    return *crowd;
+  }
+
+  /// The crowd that is on screen. Its first slots are shown, each in its place in the huddle.
+  Field FieldShown() {
+    const events::Crowd& crowd = CrowdShown();
     Field field;
-    if (!crowd) {
-      ADD_FAILURE() << "no crowd is shown";
-      return field;
-    }
     for (int slot = 0; slot < events::Crowd::kSlots; ++slot) {
-      const engine::Node& avatar = crowd->Slot(slot);
-      EXPECT_EQ(avatar.Parent(), &crowd->GetNode()) << "slot " << slot;
-      if (avatar.IsShown()) ++field.shown;
+      const engine::Node& avatar = crowd.Slot(slot);
+      EXPECT_EQ(avatar.Parent(), &crowd.GetNode()) << "slot " << slot;
+      if (!avatar.IsShown()) continue;
+      EXPECT_EQ(slot, field.shown) << "a slot in front of this one is empty";
+      ++field.shown;
+      if (crowd.FaceOf(slot).isOwn) {
+        EXPECT_FALSE(field.own) << "the player twice";
+        field.own = slot;
+      }
     }
-    field.hasPlayer = crowd->Slot(0).IsShown();
     return field;
   }
 
+  std::string PlayersLeft() {
+    for (const std::string& text : Texts()) {
+      if (text.ends_with("/100")) return text;
+    }
+    return "";
+  }
+
+  /// The matchmaking gathers the player and the others, then opens the board.
   void Join() {
     Tap("TreasureIsland");
     Tap("IslandStart");
     WaitFor("IslandMatchContinue");
+    EXPECT_EQ(FieldShown().shown, events::Crowd::kSlots);
+    EXPECT_EQ(FieldShown().own, 0);
     Tap("IslandMatchContinue");
   }
 
   /// Plays the next step from the board, and comes home as the win or the loss leads.
   void PlayStep(bool wins) {
     Tap("IslandPlay");
+    CloseAnnouncements();
     if (wins) {
       Win();
       Tap("WinNext");
@@ -75,14 +103,14 @@ TEST_F(IslandJourney, ARunIsFedByWinsAndEndsWithTheFirstLoss) {
   Join();
   EXPECT_THAT(Texts(), testing::IsSupersetOf({"0/7", "100/100"}));
   EXPECT_EQ(FieldShown().shown, events::Crowd::kSlots);
+  EXPECT_FALSE(FieldShown().own) << "the others stand for the field until its last steps";
 
   PlayStep(/*wins=*/true);
-  Wait(0.5);
-  EXPECT_TRUE(FieldShown().hasPlayer) << "the player stays in the field on a won step";
-  Wait(1.5);
+  Wait(2);
   EXPECT_TRUE(Shows("1/7"));
   EXPECT_THAT(Texts(), Contains(ContainsRegex("^8[0-9]/100$")));
   EXPECT_EQ(FieldShown().shown, events::Crowd::kSlots - 1);
+  EXPECT_FALSE(FieldShown().own);
 
   // Quitting while the step is shown loses nothing of it.
   PlayStep(/*wins=*/true);
@@ -93,11 +121,17 @@ TEST_F(IslandJourney, ARunIsFedByWinsAndEndsWithTheFirstLoss) {
   EXPECT_THAT(Texts(), Contains(ContainsRegex("^7[0-9]/100$")));
   EXPECT_EQ(FieldShown().shown, events::Crowd::kSlots - 2);
 
+  // A lost step moves the field on all the same, and the one who falls is the first not drawn.
+  const int fallen = events::Crowd::kSlots - 3;
+  const events::Crowd::Face face = CrowdShown().FaceOf(fallen);
+  const std::string playersLeft = PlayersLeft();
   PlayStep(/*wins=*/false);
   Wait(0.5);
-  EXPECT_FALSE(FieldShown().hasPlayer) << "the player falls on a lost step";
+  EXPECT_EQ(FieldShown().shown, fallen);
+  EXPECT_EQ(CrowdShown().FaceOf(fallen), face) << "it falls with the face that it showed";
   WaitFor("IslandFailContinue");
   EXPECT_TRUE(Shows("2/7"));
+  EXPECT_EQ(PlayersLeft(), playersLeft);
   EXPECT_EQ(Stored("ResultLastEvent", 1), 0);
   Tap("IslandFailContinue");
   EXPECT_THAT(Texts(), Contains(ContainsRegex("^29:5[0-9]$")));
@@ -107,9 +141,12 @@ TEST_F(IslandJourney, ARunIsFedByWinsAndEndsWithTheFirstLoss) {
   Skip(30 * 60);
   Wait(1.5);
   Join();
-  EXPECT_TRUE(CanPress("IslandPlay")) << "a new run can be played at once";
+  EXPECT_FALSE(CanPress("IslandPlay")) << "the board opens as the last run left it";
   EXPECT_THAT(Texts(), testing::IsSupersetOf({"0/7", "100/100"}));
   EXPECT_EQ(FieldShown().shown, events::Crowd::kSlots);
+  Tap("IslandClose");
+  Tap("TreasureIsland");
+  EXPECT_TRUE(CanPress("IslandPlay")) << "the home button opens it to play";
 }
 
 TEST_F(IslandJourney, ALostRunCoolsDownFromItsCloseHoweverLongItsEndStaysOpen) {
@@ -143,14 +180,21 @@ TEST_F(IslandJourney, ALostRunCoolsDownFromItsCloseHoweverLongItsEndStaysOpen) {
   EXPECT_TRUE(CanPress("IslandStart"));
 }
 
-TEST_F(IslandJourney, AGameClosedOnTheEndOfALostRunCoolsDownFromItsNextStart) {
+TEST_F(IslandJourney, AGameClosedOnTheEndOfALostRunHasItClosedWhollyByItsNextStart) {
   StartWithEvents(/*isInRun=*/true, /*isOnStreak=*/false,
                   {{"FirstShowStarterPack", 1}, {"FirstShowPiggyBank", 1}});
   Lose();
   Tap("LoseClose");
   Tap("LoseClose");  // Sure.
   WaitFor("IslandFailContinue");
+  ASSERT_EQ(Stored("CurrentStepTreasureIsland"), 6) << "the board shows the step lost";
+
   Relaunch(/*secondsAway=*/3600);
+  EXPECT_EQ(Stored("CurrentStepTreasureIsland"), 0);
+  EXPECT_EQ(Stored("AmountPlayerLeftTreasureIsland"), 100);
+  EXPECT_EQ(Stored("TreasureIsland_IsJoiningEvent"), 0);
+  EXPECT_EQ(Context().events.treasureIsland.CurrentStep(), 0) << "what a purchase report sends";
+  // The cooldown counts from the start.
   EXPECT_THAT(Texts(), Contains(ContainsRegex("^(30:00|29:5[0-9])$")));
   Tap("TreasureIsland");
   EXPECT_TRUE(CanPress("IslandAfterLostClose"));
@@ -206,7 +250,7 @@ TEST_F(IslandJourney, TheSeventhWinSharesThePotAndOpensTheWinStreak) {
   EXPECT_EQ(Stored("Coin"), coins + 40 + 10000 / left);
 }
 
-TEST_F(IslandJourney, TheSeasonsEndWaitsUntilTheRunsEndHasBeenRead) {
+TEST_F(IslandJourney, TheSeasonsEndOpensOverTheRunsEndWhichStaysToBeRead) {
   StartWithEvents(/*isInRun=*/true, /*isOnStreak=*/false,
                   {{"FirstShowStarterPack", 1},
                    {"FirstShowPiggyBank", 1},
@@ -218,12 +262,91 @@ TEST_F(IslandJourney, TheSeasonsEndWaitsUntilTheRunsEndHasBeenRead) {
   WaitFor("IslandFailContinue");
   // The season ends while the run's end is on screen.
   Preferences().SetString("BlockPassLastReset", "2027-02-27 10:00:00");
-  Wait(2);
-  EXPECT_FALSE(Shows("Season Over"));
-  Tap("IslandFailContinue");
   WaitFor("SeasonEndClaim");
-  EXPECT_TRUE(Shows("Season Over"));
+  EXPECT_FALSE(CanPress("IslandFailContinue")) << "the season's end is in front";
+  Tap("SeasonEndClaim");
+  Tap("PassClose");
+  WaitFor("IslandFailContinue");
+  Tap("IslandFailContinue");
   EXPECT_FALSE(Shows("Overboard!"));
+  EXPECT_EQ(Stored("CurrentStepTreasureIsland"), 0);
+}
+
+TEST_F(IslandJourney, ThePlayersOwnAvatarJoinsTheFieldForItsLastSteps) {
+  StartWithEvents(/*isInRun=*/true, /*isOnStreak=*/false,
+                  {{"FirstShowStarterPack", 1}, {"FirstShowPiggyBank", 1}});
+  Win();
+  Tap("WinNext");
+  Wait(2);
+  EXPECT_TRUE(Shows("6/7"));
+  EXPECT_EQ(FieldShown().shown, events::Crowd::kSlots - 6);
+  EXPECT_EQ(FieldShown().own, 4) << "as the step has drawn it";
+  Tap("IslandClose");
+  Tap("TreasureIsland");
+  EXPECT_EQ(FieldShown().own, 4) << "opening the board draws nothing anew";
+
+  Relaunch();
+  Tap("TreasureIsland");
+  EXPECT_EQ(FieldShown().shown, events::Crowd::kSlots - 6);
+  EXPECT_EQ(FieldShown().own, 3) << "as a board opened at the step draws it";
+
+  const events::Crowd::Face fallen = CrowdShown().FaceOf(events::Crowd::kSlots - 7);
+  PlayStep(/*wins=*/true);
+  Wait(0.5);
+  EXPECT_EQ(FieldShown().shown, events::Crowd::kSlots - 7);
+  EXPECT_FALSE(FieldShown().own) << "the player's slot of the sixth step is past the field";
+  EXPECT_EQ(CrowdShown().FaceOf(events::Crowd::kSlots - 7), fallen);
+}
+
+TEST_F(IslandJourney, PlayingOnFromTheBoardLeavesTheOffersOfTheWayHomeForTheNextArrival) {
+  StartWithEvents(/*isInRun=*/true, /*isOnStreak=*/false, {{"FirstShowSupplyPack", 1}});
+  Preferences().SetInt("CurrentStepTreasureIsland", 3);
+  Win();
+  Tap("WinNext");
+  Wait(2);
+  Tap("IslandPlay");
+  CloseAnnouncements();
+  ASSERT_TRUE(Board().HasLevel());
+  Wait(1);
+
+  Win();
+  Tap("WinNext");
+  Wait(2);
+  EXPECT_TRUE(CanPress("IslandPlay"));
+  EXPECT_FALSE(Shows("Starter Bundle")) << "nothing opened while the level was played";
+  Tap("IslandClose");
+  Wait(0.5);
+  EXPECT_TRUE(CanPress("StarterClose")) << "this arrival looks again, once the board has closed";
+}
+
+// A field of eleven on a stone leaves the numbers of the next two stones in sight.
+TEST(IslandBoard, TheFieldLeavesTheNumbersOfTheStonesAheadInSight) {
+  for (const engine::Vec2 size : {engine::Vec2{540, 960}, {540, 1200}, {768, 1024}}) {
+    for (int step = 0; step < 7; ++step) {
+      SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", step " << step);
+      support::PlayedGame game(size);
+      game.StartAtHome(31, {{"FirstShowStarterPack", 1},
+                            {"FirstShowPiggyBank", 1},
+                            {"EventLastReset", "2027-03-10T00:00:00Z"},
+                            {"TreasureIsland_IsJoiningEvent", 1},
+                            {"CurrentStepTreasureIsland", step}});
+      game.Tap("TreasureIsland");
+      const events::Crowd* crowd = ShownCrowd(game.GetStage().Root());
+      ASSERT_TRUE(crowd);
+      const engine::Node& board = *crowd->GetNode().Parent()->Parent();
+      for (int ahead = step + 1; ahead <= std::min(step + 2, 7); ++ahead) {
+        const engine::Node* number = FindText(board, std::to_string(ahead));
+        ASSERT_TRUE(number) << ahead;
+        for (int slot = 0; slot < events::Crowd::kSlots; ++slot) {
+          if (!crowd->Slot(slot).IsShown()) continue;
+          EXPECT_TRUE(
+              engine::Intersection(crowd->Slot(slot).CanvasRect(), number->Parent()->CanvasRect())
+                  .IsEmpty())
+              << "slot " << slot << " covers stone " << ahead;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

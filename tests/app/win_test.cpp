@@ -1,5 +1,6 @@
 #include "app/level_fixture.h"
 #include "board/features.h"
+#include "screens/common/coin_display.h"
 #include "screens/gameplay/results/win_progress.h"
 
 namespace {
@@ -135,6 +136,31 @@ TEST_P(BreakPopup, TheLosePopupFollows) {
   SitThroughTheBreak();
   EXPECT_TRUE(CanPress("LoseContinue"));
   EXPECT_EQ(Stored("Coin"), AdCoins());
+}
+
+int ShownCoinDisplays(const engine::Node& node) {
+  if (!node.IsShown()) return 0;
+  int shown = node.Find<screens::CoinDisplay>() ? 1 : 0;
+  for (const auto& child : node.Children()) shown += ShownCoinDisplays(*child);
+  return shown;
+}
+
+// Only a win's coins bring up a display of their own; the ad's fly to the coins of the hidden bar.
+TEST_F(WinPopup, TheCoinsOfTheBreakLeaveTheCoinDisplaysHidden) {
+  StartInLevel(11, {{"CountSessionPlay", 5}, {"CountShowInterAds", 0}});
+  Wait(31);
+  Overflow();
+  ASSERT_TRUE(WaitUntil([this] { return Shows("Ad Break"); }));
+  Wait(1.5);
+  providers.adNetwork.Finish();
+  const engine::Node& screen = Game().Gameplay()->GetNode();
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    Wait(0.25);
+    EXPECT_EQ(ShownCoinDisplays(screen), 0) << "after " << quarter + 1 << " quarters of a second";
+  }
+  EXPECT_EQ(Stored("Coin"), 10);
+  WaitFor("LoseContinue");
+  EXPECT_EQ(ShownCoinDisplays(screen), 1) << "the lose popup's";
 }
 
 INSTANTIATE_TEST_SUITE_P(WhateverBecomesOfTheAd, BreakPopup,

@@ -147,6 +147,8 @@ TEST_F(TreasureIslandTest, AWinOutlivesQuittingAndLastsUntilMidnight) {
   const int coins = wallet.Coin();
 
   EXPECT_EQ(Launch().CheckUIButtonTreasureIsland(), IslandState::Won);
+  EXPECT_EQ(island->CurrentStep(), 0) << "the start closed the run that the game was closed on";
+  EXPECT_EQ(island->AmountPlayerLeft(), 100);
   Win(1);
   EXPECT_EQ(wallet.Coin(), coins);
 
@@ -189,10 +191,13 @@ TEST_F(TreasureIslandTest, ALossWhoseEndWasNeverClosedCoolsDownFromTheNextStart)
     preferences.DeleteKey("EventLastReset");
     SetLocal(2027y / 3 / 10, 12h);
     Launch().Join();
+    Win(3);
     island->NextStep(true);
     island.reset();
     clock.Advance(isDailyResetDue ? 13h : 2h);
     Launch();
+    EXPECT_EQ(island->CurrentStep(), 0);
+    EXPECT_EQ(island->AmountPlayerLeft(), 100);
     EXPECT_EQ(island->CheckUIButtonTreasureIsland(),
               isDailyResetDue ? IslandState::Open : IslandState::CoolingDown);
     EXPECT_EQ(island->LoseCooldownText(), isDailyResetDue ? "Ready!" : "30:00");

@@ -70,55 +70,33 @@ TEST_F(Popups, ShowCancelsACloseInProgress) {
   }
 }
 
-TEST_F(Popups, ThePopupClickedOpenLastCoversTheOthersAndAnyHideEndsThePause) {
+TEST_F(Popups, ThePopupShownLastCoversTheOthersAndAnyHideEndsThePause) {
   auto& other = root.Spawn<ZBBasePopUp>(context);
-  AddButton(popup.PopupPanel(), context, {.name = "More", .at = {0, 300}}).OnClick([&other] {
-    other.Show();
-  });
-  AddButton(other.PopupPanel(), context, {.name = "Back", .at = {0, -300}}).OnClick([this] {
-    popup.Show();
-  });
   popup.Show();
+  Frames(1);
+  other.Show();
   Wait(0.2f);
-  Click({0, 300});
-  EXPECT_FALSE(other.IsWaiting());
-  Wait(0.2f);
+  EXPECT_TRUE(popup.PopupPanel().IsShown());
+  EXPECT_TRUE(other.PopupPanel().IsShown());
+  EXPECT_EQ(audio.CountOf(AudioClipPreset::defaultPopupSound), 2);
   Click({0, 0});
-  EXPECT_EQ(purchases, 0);
-  Click({0, -300});
+  EXPECT_EQ(purchases, 0) << "the other one is in front";
+
+  popup.Show();
   Wait(0.2f);
   Click({0, 0});
   EXPECT_EQ(purchases, 1);
   EXPECT_FALSE(isPaused);
   EXPECT_TRUE(other.IsShowingPopup());
-}
 
-TEST_F(Popups, PopupsThatOpenByThemselvesComeOneAtATimeInTheOrderAsked) {
-  auto& second = root.Spawn<ZBBasePopUp>(context);
-  auto& third = root.Spawn<ZBBasePopUp>(context);
-  auto& dropped = root.Spawn<ZBBasePopUp>(context);
   popup.Show();
-  second.Show();
-  dropped.Show();
-  third.Show();
-  Wait(0.5f);
-  EXPECT_TRUE(second.IsShowingPopup());
-  EXPECT_FALSE(second.PopupPanel().IsShown());
-  dropped.Hide();
-  EXPECT_FALSE(dropped.IsShowingPopup());
-
+  other.Show();
+  Wait(0.2f);
+  other.Hide();
+  EXPECT_FALSE(isPaused) << "though a popup is still open";
+  Wait(0.2f);
   Click({0, 0});
-  EXPECT_EQ(purchases, 1);
-  Wait(0.5f);
-  EXPECT_TRUE(second.PopupPanel().IsShown());
-  EXPECT_TRUE(isPaused);
-  EXPECT_TRUE(third.IsWaiting());
-
-  second.Hide();
-  Wait(0.5f);
-  EXPECT_TRUE(third.PopupPanel().IsShown());
-  EXPECT_FALSE(dropped.PopupPanel().IsShown());
-  EXPECT_EQ(audio.CountOf(AudioClipPreset::defaultPopupSound), 3);
+  EXPECT_EQ(purchases, 2) << "the one behind takes presses once the front one has closed";
 }
 
 TEST_F(Popups, ANoticeDropsOthersUntilItHasFaded) {

@@ -10,31 +10,42 @@ namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kPlaces[Crowd::kSlots] = {{0, 26},    {-80, 34},  {80, 34},  {-38, 88},
-                                         {38, 88},   {-112, 84}, {112, 84}, {0, 138},
-                                         {-74, 134}, {74, 134},  {36, 182}};
-constexpr float kOwnSide = 106;
+// Low, so that the huddle on one stone leaves the numbers of the stones ahead in sight.
+constexpr Vec2 kPlaces[Crowd::kSlots] = {{0, 22},    {-80, 29},  {80, 29},  {-38, 75},
+                                         {38, 75},   {-112, 71}, {112, 71}, {0, 117},
+                                         {-74, 114}, {74, 114},  {36, 155}};
+// Above the head, where the avatars behind are drawn under it.
+constexpr Vec2 kTagPlace{0, 50};
 
 }  // namespace
 
 Crowd::Crowd(engine::Node& node, const player::UserController& user)
     : Component(node), user_(user) {
   ui::AddImage(node, "theme/shadow", {}, {270, 70});
+  // From the back to the front, so that the front slots are drawn over the others.
   for (int slot = kSlots - 1; slot >= 0; --slot) {
-    avatars_[slot] = &node.Spawn<AvatarView>(kPlaces[slot], slot == 0 ? kOwnSide : kAvatarSide);
+    avatars_[slot] = &node.Spawn<AvatarView>(kPlaces[slot], kAvatarSide);
     ui::Bob(Slot(slot), 3, 1.4f, static_cast<float>(slot) * 0.37f);
   }
-  ui::AddPill(Slot(0), "You", ui::Tone::Gold, {0, -50}, {76, 34});
+  youTag_ = &ui::AddPill(Slot(0), "You", ui::Tone::Gold, kTagPlace, {76, 34}).node;
+  youTag_->SetActive(false);
 }
 
-void Crowd::Draw(int count) {
+void Crowd::Draw(int count, std::optional<int> ownSlot) {
   engine::Random& random = GetStage().EffectsRandom();
+  youTag_->SetActive(false);
   for (int slot = 0; slot < kSlots; ++slot) {
     Slot(slot).SetActive(slot < count);
     if (slot >= count) continue;
-    faces_[slot] = slot == 0 ? Face{user_.AvatarId(), user_.FrameId()}
-                             : Face{random.Range(0, player::kAvatarCount),
-                                    random.Range(0, player::kFrameCount)};
+    if (slot == ownSlot) {
+      faces_[slot] = {.avatarId = user_.AvatarId(), .frameId = user_.FrameId(), .isOwn = true};
+      youTag_->SetParent(Slot(slot));
+      youTag_->SetActive(true);
+    } else {
+      // The avatar first, then the frame.
+      const int avatarId = random.Range(0, player::kAvatarCount);
+      faces_[slot] = {.avatarId = avatarId, .frameId = random.Range(0, player::kFrameCount)};
+    }
     CopyFace(slot, *avatars_[slot]);
   }
 }

@@ -89,7 +89,6 @@ IslandRewardPanel::IslandRewardPanel(Node& node, ui::Context& context)
                   .postcard = kPostcard,
                   .buttonName = "IslandRewardContinue",
                   .buttonLabel = "Continue"}) {
-  mysound = ui::AudioClipPreset::sfx_Win;
   Node& postcard = Postcard();
   ui::AddRays(postcard, {}, 520);
   AddCoinFountain(postcard);
@@ -119,7 +118,6 @@ IslandFailPanel::IslandFailPanel(Node& node, ui::Context& context)
                           "30 minutes.",
                   .buttonName = "IslandFailContinue",
                   .buttonLabel = "Continue"}) {
-  mysound = ui::AudioClipPreset::sfx_Lose;
   Node& castaway = ui::AddIcon(Postcard(), "island/castaway", {0, -100}, 290).GetNode();
   ui::Bob(castaway, 6);
   ui::Sway(castaway, 5, 2.4f, 0.25f);

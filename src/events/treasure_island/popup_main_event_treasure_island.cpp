@@ -27,11 +27,18 @@ constexpr float kHopHeight = 70;
 constexpr int kCoinsPerSecond = 25;
 constexpr float kBeachHeight = 280;
 constexpr float kTallScreen = 1.7777778f;
+// From this step the player's own avatar stands in the field: in this slot of a board opened at the
+// step, and in the other one when the step has just been played.
+constexpr int kOwnFromStep = 6;
+constexpr int kOwnSlotAtSetUp = 3;
+constexpr int kOwnSlotAtStep = 4;
 
-/// The beach and the seven stones, as shares of the water between beach and island.
-constexpr Vec2 kStepPlaces[] = {{0.17f, -0.04f}, {0.51f, 0.13f}, {0.85f, 0.27f}, {0.5f, 0.42f},
-                                {0.15f, 0.55f},  {0.51f, 0.7f},  {0.85f, 0.83f}, {0.5f, 1}};
-constexpr Vec2 kWhirlpoolPlace{0.85f, 0.57f};
+/// The beach and the seven stones, as shares of the water between beach and island. They zigzag
+/// over three columns so that no stone stands straight above the one two steps behind it, where the
+/// field would hide its number.
+constexpr Vec2 kStepPlaces[] = {{0.83f, -0.04f}, {0.49f, 0.13f}, {0.15f, 0.27f}, {0.85f, 0.41f},
+                                {0.5f, 0.55f},   {0.15f, 0.68f}, {0.85f, 0.84f}, {0.5f, 1}};
+constexpr Vec2 kWhirlpoolPlace{0.85f, 0.59f};
 
 engine::Text& AddCounter(Node& screen, std::string_view caption, Vec2 corner, float x) {
   Node& plate = ui::AddImage(screen, "theme/button_blue", {x, -270}, {270, 140}).GetNode();
@@ -82,7 +89,10 @@ PopupMainEventTreasureIsland::PopupMainEventTreasureIsland(Node& node, const Vie
   Listen(island.changed, [this] { OnEventChanged(); });
   Listen(island.stepTaken, [this](const IslandStep& outcome) {
     isEnding_ = !island_.IsJoiningEvent();
-    OpenMainEvent();
+    StopAll();
+    SettleField();
+    if (outcome.isFail || outcome.step == kSteps) btnPlay_->SetActive(false);
+    Reveal();
     Start(NextStep(outcome));
   });
 }
@@ -91,7 +101,7 @@ void PopupMainEventTreasureIsland::BuildCrossing(Node& water) {
   Node& beach = ui::AddImage(water, "island/beach", {0, -12}).GetNode();
   ui::Bob(beach.Anchor(anchor::kBottom).Pivot(anchor::kBottom), 4, 4);
   Node& crossing = water.AddChild().Fill({.bottom = kBeachHeight});
-  AddLeapingFish(crossing, {0.17f, 0.26f}, 4.2f);
+  AddLeapingFish(crossing, {0.13f, 0.4f}, 4.2f);
 
   Node& whirlpool = crossing.AddChild().Anchor(kWhirlpoolPlace);
   whirlpool.scale = {1, 0.55f};
@@ -149,13 +159,27 @@ void PopupMainEventTreasureIsland::BuildEndPanels() {
 }
 
 void PopupMainEventTreasureIsland::OpenMainEvent() {
-  StopAll();
-  SetUpInCurrentStep();
   btnPlay_->SetActive(island_.IsJoiningEvent());
+  SwitchContentOn();
+}
+
+void PopupMainEventTreasureIsland::SwitchContentOn() {
+  StopAll();
+  SettleField();
+  if (shownStep_ != island_.CurrentStep()) SetUpInCurrentStep();
+  Reveal();
+}
+
+void PopupMainEventTreasureIsland::Reveal() {
   // A run's end has one way out: the panel that tells of it.
   closeBtn_->SetActive(!isEnding_);
   GetNode().SetActive(true);
   GetNode().BringToFront();
+}
+
+void PopupMainEventTreasureIsland::SettleField() {
+  castaway_->GetNode().SetActive(false);
+  if (shownStep_) crowd_->GetNode().At(0, 0).SetParent(*posSteps_[*shownStep_]);
 }
 
 // The daily reset can take the run away while its board is open.
@@ -177,14 +201,16 @@ void PopupMainEventTreasureIsland::CheckPosButtonPlay() {
 }
 
 void PopupMainEventTreasureIsland::SetUpInCurrentStep() {
-  castaway_->GetNode().SetActive(false);
-  PlaceCrowd(island_.CurrentStep());
+  SetUpField(island_.CurrentStep());
   ShowCounters(island_.CurrentStep(), island_.AmountPlayerLeft());
 }
 
-void PopupMainEventTreasureIsland::PlaceCrowd(int step) {
+void PopupMainEventTreasureIsland::SetUpField(int step) {
+  castaway_->GetNode().SetActive(false);
   crowd_->GetNode().At(0, 0).SetParent(*posSteps_[step]);
-  crowd_->Draw(Crowd::kSlots - step);
+  crowd_->Draw(Crowd::kSlots - step,
+               step >= kOwnFromStep ? std::optional(kOwnSlotAtSetUp) : std::nullopt);
+  shownStep_ = step;
 }
 
 void PopupMainEventTreasureIsland::ShowCounters(int step, int amountPlayerLeft) {
@@ -197,13 +223,19 @@ void PopupMainEventTreasureIsland::ShowCounters(int step, int amountPlayerLeft) 
 }
 
 engine::Routine PopupMainEventTreasureIsland::NextStep(IslandStep outcome) {
-  PlaceCrowd(outcome.step - 1);
+  // The field that the board last drew, which a board never opened before draws now.
+  if (shownStep_ != outcome.step - 1) SetUpField(outcome.step - 1);
   ShowCounters(outcome.isFail ? outcome.step - 1 : outcome.step, outcome.amountPlayerLeft);
   // The level's screen may stay up for a moment yet.
   while (!GetNode().IsShown()) co_await engine::NextFrame();
 
   context_.ui.sound.PlaySingle(ui::AudioClipPreset::sfx_HumanJump);
-  Start(FlyOut(outcome.isFail ? 0 : Crowd::kSlots - outcome.step));
+  // The field of the new step is drawn afresh; the slot just past it keeps its face, and falls.
+  const int numberPlayer = Crowd::kSlots - outcome.step;
+  crowd_->Draw(numberPlayer,
+               outcome.step >= kOwnFromStep ? std::optional(kOwnSlotAtStep) : std::nullopt);
+  shownStep_ = outcome.step;
+  Start(FlyOut(numberPlayer));
   co_await MoveCrowd(outcome.step);
 
   if (outcome.isFail) failPanel_->Show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "events/treasure_island/treasure_island_event_controller.h"
 #include "events/view_context.h"
@@ -29,7 +30,10 @@ class PopupMainEventTreasureIsland final : public engine::Component {
                                TreasureIslandEventController& island,
                                const player::UserController& user);
 
+  /// Opens it, with its play button exactly while a run is on.
   void OpenMainEvent();
+  /// Opens it; its play button stays as it was.
+  void SwitchContentOn();
   void CloseMainEvent() { GetNode().SetActive(false); }
 
  private:
@@ -42,8 +46,12 @@ class PopupMainEventTreasureIsland final : public engine::Component {
   void OnEventChanged();
   void OnButtonPlay();
   void CheckPosButtonPlay();
+  void Reveal();
+  /// The field as it stood after the last step that it was drawn for, now that it is in sight.
+  void SettleField();
   void SetUpInCurrentStep();
-  void PlaceCrowd(int step);
+  /// The field of a board opened at that step, with no animation.
+  void SetUpField(int step);
   void ShowCounters(int step, int amountPlayerLeft);
   engine::Routine NextStep(IslandStep outcome);
   engine::Routine MoveCrowd(int step);
@@ -67,6 +75,8 @@ class PopupMainEventTreasureIsland final : public engine::Component {
   engine::Node* btnPlay_;
   IslandRewardPanel* rewardPanel_;
   IslandFailPanel* failPanel_;
+  /// The step for which the field was last drawn.
+  std::optional<int> shownStep_;
   /// From a run's last step until the player has seen how it ended.
   bool isEnding_ = false;
 };

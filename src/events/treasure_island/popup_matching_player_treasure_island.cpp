@@ -66,7 +66,7 @@ engine::Routine PopupMatchingPlayerTreasureIsland::AnimAmountPlayer() {
 }
 
 engine::Routine PopupMatchingPlayerTreasureIsland::AnimSpawnPlayers() {
-  crowd_->Draw(Crowd::kSlots);
+  crowd_->Draw(Crowd::kSlots, /*ownSlot=*/0);
   for (int slot = 0; slot < Crowd::kSlots; ++slot) crowd_->Slot(slot).SetActive(false);
   for (int slot = 0; slot < Crowd::kSlots; ++slot) {
     Node& avatar = crowd_->Slot(slot);

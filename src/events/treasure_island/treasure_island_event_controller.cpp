@@ -40,8 +40,9 @@ TreasureIslandEventController::TreasureIslandEventController(const RuleContext& 
       dates_(context.preferences, context.clock),
       cacheDataUtils_(context.preferences, context.clock),
       scope_(context.scheduler) {
-  // The game was closed on the panel of a lost run: that closed the run.
-  if (IsLossAwaitingClose()) cacheDataUtils_.SaveDate(LastLoseTimeKey, context_.clock.LocalNow());
+  // The game was closed on the panel that tells how a run ended: that closed the run, as its
+  // continue button would have, so its step and counters are gone before anyone reads them.
+  if (IsRunAwaitingClose()) SetEndEvent(IsWinLastEvent());
   CheckAndResetDailyEventData();
   CheckUIButtonTreasureIsland();
   CheckEnableButtonTIEvents();
@@ -172,6 +173,11 @@ void TreasureIslandEventController::ForgetExpiredLoss() {
   const engine::LocalTime now = context_.clock.LocalNow();
   if (lost && *lost > now) cacheDataUtils_.SaveDate(LastLoseTimeKey, now);
   if (!IsWinLastEvent() && !IsLossAwaitingClose() && !IsInLoseCooldown()) ResetEventData();
+}
+
+bool TreasureIslandEventController::IsRunAwaitingClose() const {
+  // Closing a won run clears its counters, and joining again needs no result.
+  return IsLossAwaitingClose() || (HasResult() && IsWinLastEvent() && CurrentStep() == kSteps);
 }
 
 bool TreasureIslandEventController::IsLossAwaitingClose() const {

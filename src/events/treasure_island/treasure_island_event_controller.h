@@ -47,8 +47,8 @@ class TreasureIslandEventController {
   /// seventh end the run at once, and store its result. The board plays the step when the home
   /// screen is next shown.
   void NextStep(bool isFail);
-  /// The player has closed the run's end. After a loss, the cooldown counts from here; a loss whose
-  /// end is never closed, because the game is, counts from the next start.
+  /// The player has closed the run's end. After a loss, the cooldown counts from here. A run whose
+  /// end is never closed, because the game is, is closed by the next start.
   void SetEndEvent(bool isWin);
 
   /// Wipes the run and its result at the first call after each day's opening hour.
@@ -66,6 +66,8 @@ class TreasureIslandEventController {
   bool IsInLoseCooldown() const;
   /// A run has been lost, and the player has yet to close its end.
   bool IsLossAwaitingClose() const;
+  /// A run has ended, won or lost, and the player has yet to close its end.
+  bool IsRunAwaitingClose() const;
   engine::Ticks GetRemainingCooldown() const;
 
   /// The end of today's opening, while it lasts.

@@ -63,7 +63,7 @@ void WalletBar::Arrange() {
 
 void WalletBar::PlayEffect(int rateGoldPerSecond, bool isEffectWinGame) {
   GetNode().BringToFront();
-  if (!isEffectWinGame && objectCoin_.IsActive()) {
+  if (!isEffectWinGame) {
     effect_.Play(coins_, rateGoldPerSecond);
     return;
   }

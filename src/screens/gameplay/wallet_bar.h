@@ -22,8 +22,8 @@ class WalletBar final : public engine::Component {
   /// at full size across its middle.
   void ActiveObjectCoin(bool isBesideBanner = true);
   void Hide() { objectCoin_.SetActive(false); }
-  /// The coins of a win, and any that find the bar hidden, fly to a second display that comes up
-  /// just for them.
+  /// The coins of a win fly to a second display that comes up just for them; any others fly to the
+  /// bar, shown or not, and leave the second display as it is.
   void PlayEffect(int rateGoldPerSecond, bool isEffectWinGame);
   void SwitchAllOff();
 

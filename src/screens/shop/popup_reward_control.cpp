@@ -77,8 +77,6 @@ PopupRewardControl::PopupRewardControl(Node& node, ui::Context& context, CoinEff
       rays_(ui::AddRays(panel_.paper, {}, 620)),
       objectHor1_(panel_.paper.AddChild().Add<ui::RewardRow>(engine::Vec2{}, kRowSize)),
       objectHor2_(panel_.paper.AddChild().Add<ui::RewardRow>(engine::Vec2{}, kRowSize)) {
-  // It answers the purchase, which the store confirms after the press.
-  waitsItsTurn = false;
   ui::AddButton(panel_.footer, context, {.name = "RewardClaim", .label = "Claim"}).OnClick([this] {
     Hide();
   });

@@ -27,7 +27,6 @@ constexpr float kReEnableSeconds = 0.1f;
 class PopupTicketThanks final : public ui::ZBBasePopUp {
  public:
   PopupTicketThanks(Node& node, ui::Context& context) : ZBBasePopUp(node, context) {
-    waitsItsTurn = false;  // It answers the purchase, which the store confirms after the press.
     const ui::Panel panel = ui::AddPanel(
         PopupPanel(), {.size = {860, 900}, .title = "Thank You!", .tone = Tone::Violet});
     ui::AddRays(panel.paper, {0, 120}, 460);

@@ -46,7 +46,6 @@ PopupLoseController::PopupLoseController(Node& node, SceneGameplayController& sc
       allowance_(context_.preferences, context_.clock, player::RewardedPurpose::Revive),
       popupContinue_(PopupPanel()),
       popupLost_(AddPopupPanel()) {
-  mysound = ui::AudioClipPreset::sfx_Lose;
   BuildContinuePanel();
   BuildLostPanel();
 }

@@ -46,7 +46,6 @@ PopupWinController::PopupWinController(Node& node, SceneGameplayController& scen
       context_(scene.GetContext()),
       confettiWin_(AddConfettiBurst(PopupPanel())),
       confettiWinLoop_(AddConfettiRain(PopupPanel())) {
-  mysound = ui::AudioClipPreset::sfx_Win;
   AddCheeringFruit(PopupPanel(), kPanel.at.y + kPanel.size.y / 2);
   const ui::Panel panel = ui::AddPanel(PopupPanel(), kPanel);
 
