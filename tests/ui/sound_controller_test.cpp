@@ -53,6 +53,23 @@ TEST_F(Sound, StartingAHolesLoopCancelsItsFadeOut) {
   EXPECT_FALSE(audio.voices.back().isLooping);
 }
 
+// Copies of one clip started on the same frame would add up to that many times its loudness and
+// clip; one of them sounds the same, and a later frame starts it again.
+TEST_F(Sound, OneClipStartedSeveralTimesInAFrameSoundsOnce) {
+  const std::size_t before = audio.voices.size();
+  for (int copy = 0; copy < 8; ++copy) sound.PlaySingle(AudioClipPreset::sfx_PutCupDown, 0.3f);
+  sound.PlaySingle(AudioClipPreset::sfx_Ting);
+  Wait(0.02f);
+  sound.PlaySingle(AudioClipPreset::sfx_PutCupDown, 0.3f);
+  std::vector<AudioClip> started;
+  for (std::size_t voice = before; voice < audio.voices.size(); ++voice) {
+    started.push_back(audio.voices[voice].clip);
+  }
+  EXPECT_EQ(started,
+            (std::vector<AudioClip>{AudioClipPreset::sfx_PutCupDown, AudioClipPreset::sfx_Ting,
+                                    AudioClipPreset::sfx_PutCupDown}));
+}
+
 TEST_F(Sound, AtMostOnePulseIsFeltInATenthOfASecond) {
   using enum engine::TypeTaptic;
   sound.OnTaptic(Light);
