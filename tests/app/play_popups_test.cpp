@@ -111,6 +111,11 @@ struct Introduction {
   int level;
   player::Booster booster;
   const char* button;
+  /// The hole that the hand lets through, which therefore proves nothing; -1 when it points at
+  /// groups or there is no hand.
+  int handHole = -1;
+  /// The stored mark that the hand has been shown, if this booster has a hand.
+  const char* handShown = nullptr;
 };
 
 /// On the real levels that introduce the boosters, whose files have the targets of the hands.
@@ -162,13 +167,40 @@ TEST_P(OfferClosedOnAnIntroduction, LeavesABoardThatTakesTapsAndRestarts) {
   EXPECT_EQ(Context().wallet.CountBooster(booster), 0);
   EXPECT_EQ(GroupsLeft(), groups);
 
+  // The hand counts as shown: a second press with none left opens the offer without it.
+  if (introduction.handShown) {
+    EXPECT_EQ(Stored(introduction.handShown), 1);
+  }
+  Tap(introduction.button);
+  ASSERT_TRUE(CanPress("BoosterClose"));
+  Tap("BoosterClose");
+
   const int holes = static_cast<int>(Board().TakeSnapshot()->holes.size());
-  for (int hole = 0; hole < holes && GroupsLeft() == groups; ++hole) TapHoles({hole});
+  for (int hole = 0; hole < holes && GroupsLeft() == groups; ++hole) {
+    if (hole != introduction.handHole) TapHoles({hole});
+  }
   EXPECT_LT(GroupsLeft(), groups);
   Tap("Restart");
   Tap("RestartConfirm");
   EXPECT_EQ(GroupsLeft(), groups);
   EXPECT_FALSE(CanPress("IntroduceClose"));
+}
+
+// Bought from the offer, a blender is armed before the offer closes, so that its hand stays on
+// the target and its hint has no close button until the target is tapped.
+TEST_F(BuyBooster, BoughtOnItsIntroductionABlenderKeepsItsHand) {
+  StartInLevel(10, {{"Coin", 1200}, {"CountBoosterGetHumanAroundHole", 0}});
+  WaitFor("IntroduceClose");
+  CloseAnnouncements();
+  Tap("BoosterRainbow");
+  Tap("BoosterBuy");
+  ASSERT_FALSE(CanPress("BoosterClose"));
+  EXPECT_EQ(Context().wallet.CountBooster(player::Booster::GetHumanAroundHole), 3);
+  EXPECT_FALSE(CanPress("BoosterCancel"));
+  TapHoles({0});
+  EXPECT_EQ(Context().wallet.CountBooster(player::Booster::GetHumanAroundHole), 3);
+  TapHoles({5});
+  EXPECT_EQ(Context().wallet.CountBooster(player::Booster::GetHumanAroundHole), 2);
 }
 
 std::string NameOf(const testing::TestParamInfo<std::tuple<Introduction, Closing>>& info) {
@@ -179,12 +211,14 @@ std::string NameOf(const testing::TestParamInfo<std::tuple<Introduction, Closing
 
 INSTANTIATE_TEST_SUITE_P(
     BuyBooster, OfferClosedOnAnIntroduction,
-    testing::Combine(
-        testing::Values(Introduction{5, player::Booster::AddQueuePlace, "BoosterQueue"},
-                        Introduction{10, player::Booster::GetHumanAroundHole, "BoosterRainbow"},
-                        Introduction{15, player::Booster::GetHumanSameColor, "BoosterFlying"}),
-        testing::Values(Closing::CloseButton, Closing::Escape, Closing::AdFails,
-                        Closing::AdCancelled)),
+    testing::Combine(testing::Values(Introduction{5, player::Booster::AddQueuePlace,
+                                                  "BoosterQueue"},
+                                     Introduction{10, player::Booster::GetHumanAroundHole,
+                                                  "BoosterRainbow", 5, "ActiveTutHandBooster2"},
+                                     Introduction{15, player::Booster::GetHumanSameColor,
+                                                  "BoosterFlying", -1, "ActiveTutHandBooster3"}),
+                     testing::Values(Closing::CloseButton, Closing::Escape, Closing::AdFails,
+                                     Closing::AdCancelled)),
     NameOf);
 
 TEST_F(Confirmation, ResumeCostsNothingAndQuitLeadsHome) {
