@@ -46,8 +46,6 @@ TEST_F(Ending, AWinIsPaidAtTheTapAndShownWhenTheCupsLeave) {
   EXPECT_THAT(host.Take(), IsEmpty());
 }
 
-// Juice that a blender pours straight into the cups while a popup hides the board is counted, and
-// wins, at once; it pours once the board is seen, and only then does the win popup come.
 TEST_F(Ending, ALevelWithoutCupsBuildsNoColumnAndTheFirstMoveFindsThemAllFull) {
   Start(DrawnLevel({"AA00", "AA.."}));
   EXPECT_THAT(State().columns, IsEmpty());
@@ -55,6 +53,8 @@ TEST_F(Ending, ALevelWithoutCupsBuildsNoColumnAndTheFirstMoveFindsThemAllFull) {
   EXPECT_EQ(State().outcome, Outcome::Won);
 }
 
+// Juice that a blender pours straight into the cups while a popup hides the board is counted, and
+// wins, at once; it pours once the board is seen, and only then does the win popup come.
 TEST_F(Ending, AWinPouredBehindAPopupShowsItsPopupOnceThePourHasBeenSeen) {
   Start(OneTap());
   std::vector<VerticalHoleExit*> columns;

@@ -105,10 +105,6 @@ TEST(Validation, NamesEachKindOfFault) {
       {[](L& l) { l.listTunnels[0].listColorIdGroupMan[1] = 9; }, "tunnel 0 has colour 9"},
       {[](L& l) { l.listTunnels.clear(); }, "group count 2"},
       {[](L& l) { l.ListVerticalHoleExitJsons[1] = {{{7}}}; }, "column 1 has colour 7"},
-      {[](L& l) {
-         l.ListVerticalHoleExitJsons = {{}, {}, {}, {{{9}}}};
-       },
-       "sound"},
   };
   EXPECT_EQ(FindFault(SoundLevel()), std::nullopt);
   for (const auto& [spoil, fault] : cases) {
@@ -128,6 +124,11 @@ TEST(Validation, AcceptsWhatTheBoardTakesForAbsent) {
       {"columns without cups",
        [](L& l) {
          l.ListVerticalHoleExitJsons = {{}, {}};
+       }},
+      // The board builds three columns at most, and never reads a fourth.
+      {"a fourth column of any colour",
+       [](L& l) {
+         l.ListVerticalHoleExitJsons = {{}, {}, {}, {{{9}}}};
        }},
   };
   for (const auto& [name, change] : cases) {
