@@ -76,8 +76,17 @@ TEST(ExitPatterns, FewCupsAreShuffledOnlyUntilEveryOrderingHasComeUp) {
   });
 
   // Every run of a press that finds nothing tries at most 20 shuffles for each of the 70
-  // orderings, where 100 for each sample would be a million.
+  // orderings, where 100 for each sample would be a million: a run draws what 1,400 shuffles do.
   EXPECT_EQ(ShuffleLimit(colors, ExitLayoutSearch::kMaxSamples), 70 * 20);
+  {
+    engine::Random sampler(3);
+    engine::Random counter(3);
+    Signatures none;
+    GeneratePatterns(colors, heights, none, ExitLayoutSearch::kMaxSamples, sampler);
+    Pattern shuffled = colors;
+    for (int shuffle = 0; shuffle < 70 * 20; ++shuffle) counter.Shuffle(shuffled);
+    EXPECT_EQ(sampler.Next(), counter.Next());
+  }
   EXPECT_EQ(ShuffleLimit(Pattern(32, 0), 3), 20);
   EXPECT_EQ(ShuffleLimit({0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6}, 3), 300);
 
