@@ -275,7 +275,7 @@ bool CreateLevel::AutoFillGroupHuman() {
     Changed();
     solution_ = validate_.WinPath();
   }
-  // What A found wanting, a fill gives: layouts not yet offered, and whole cups once it fills.
+  // What A found wanting, a fill gives: layouts not yet offered, and a new board once it fills.
   if (whyNoLayouts_ == NoLayouts::AllOffered ||
       (isFilled && whyNoLayouts_ != NoLayouts::NotSearched)) {
     whyNoLayouts_ = NoLayouts::NotSearched;
@@ -292,8 +292,13 @@ bool CreateLevel::CreateHoleExitFromAmountGroupHuman() {
   solver::LayoutOutcome outcome =
       layouts_.CreateHoleExitFromAmountGroupHuman(data, solution_, ColorsUsed(), values.LevelId);
   results_ = std::move(outcome.results);
-  whyNoLayouts_ =
-      data.ListVerticalHoleExitJsons.empty() ? NoLayouts::NoWholeCups : NoLayouts::AllOffered;
+  if (data.ListVerticalHoleExitJsons.empty()) {
+    whyNoLayouts_ = NoLayouts::NoWholeCups;
+  } else if (outcome.tried > 0) {
+    whyNoLayouts_ = NoLayouts::NoneKeepsTheSolution;
+  } else {
+    whyNoLayouts_ = outcome.hadTried ? NoLayouts::AllOffered : NoLayouts::NoneMixed;
+  }
   ++resultsRevision_;
   if (!results_.empty()) isResultListShown_ = true;
   values.amountColumnHoleExit = data.amountColumnHoleExit;

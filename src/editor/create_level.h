@@ -68,6 +68,10 @@ enum class NoLayouts {
   NoWholeCups,
   /// The layouts that the solution survives have all been offered since the last fill.
   AllOffered,
+  /// No way of lining the cups up keeps them mixed, as with too few colours.
+  NoneMixed,
+  /// Every mixed layout tried makes the solution lose.
+  NoneKeepsTheSolution,
 };
 
 /// The level tool without its window: the edited level, the tool's values, and every command of

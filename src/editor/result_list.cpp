@@ -141,6 +141,10 @@ std::string ResultList::Heading() const {
       return "No whole cups of fruit: Z fills them";
     case NoLayouts::AllOffered:
       return "No new layouts until Z: then press A";
+    case NoLayouts::NoneMixed:
+      return "These cups can't be mixed: use more colours";
+    case NoLayouts::NoneKeepsTheSolution:
+      return "Every layout loses the level: change the board";
     case NoLayouts::NotSearched:
       break;
   }

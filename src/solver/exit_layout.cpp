@@ -102,8 +102,11 @@ LayoutOutcome ExitLayoutSearch::CreateHoleExitFromAmountGroupHuman(
   if (reports_) reports_->Delete(fmt::format("Level{}", levelId));
 
   LayoutOutcome outcome;
+  const std::size_t seenBefore = seenHoleSignatures_.size();
+  outcome.hadTried = seenBefore > 0;
   while (auto results = SimulateAllHoleExits(data, *solution, colorsUsed)) {
-    // A retry can come back empty only because the earlier runs have used up the patterns.
+    // A retry comes back empty when the earlier runs have used up the patterns, or when none
+    // keeps the solution; it keeps the layouts found before it.
     if (!results->empty()) outcome.results = std::move(*results);
     outcome.found = !outcome.results.empty() && outcome.results.front().FullQueueMoves() > 0;
     if (outcome.found) break;
@@ -112,6 +115,7 @@ LayoutOutcome ExitLayoutSearch::CreateHoleExitFromAmountGroupHuman(
       break;
     }
   }
+  outcome.tried = seenHoleSignatures_.size() - seenBefore;
   data.MaxUseQueue = outcome.found ? outcome.results.front().FullQueueMoves() : 0;
   engine::Log("MAX maxUsage: {}", data.MaxUseQueue);
   return outcome;

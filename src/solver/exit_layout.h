@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,10 @@ struct LayoutOutcome {
   std::vector<ResultSimulate> results;
   /// Whether some layout fills all the queue slots.
   bool found = false;
+  /// How many mixed layouts this search tried, none of them offered before.
+  std::size_t tried = 0;
+  /// Whether earlier searches had tried some, since the layouts were last forgotten.
+  bool hadTried = false;
 };
 
 /// Searches for cup layouts that make a level hard but leave its solution intact. It offers no

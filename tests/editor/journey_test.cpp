@@ -201,6 +201,7 @@ TEST(Journey, TheListOfCupLayoutsSaysWhatWouldGiveSome) {
   save("Level1", {"BB11CC22", "BB11CC22"});
   save("Level2", {"BB11", "BB11"});
   save("Level3", {"BB11..", "BB1..."});
+  save("Level4", {"BB11111111", "BB11111111"});
 
   DrivenTool driver(project, data);
   driver.Press("Load");
@@ -231,6 +232,15 @@ TEST(Journey, TheListOfCupLayoutsSaysWhatWouldGiveSome) {
   driver.Key("Z");
   ASSERT_EQ(driver.Tool().TotalCount() % level::kHumansPerCup, 0);
   EXPECT_TRUE(driver.Shows("Cup layouts: press A"));
+
+  // Four cups of one colour stand side by side however they are lined up.
+  driver.Tool().values.LevelId = 4;
+  driver.Press("Load");
+  driver.Key("V");
+  driver.Key("A");
+  EXPECT_TRUE(driver.Shows("These cups can't be mixed: use more colours"));
+  driver.Key("A");
+  EXPECT_TRUE(driver.Shows("These cups can't be mixed: use more colours"));
 }
 
 TEST(Journey, EveryCupLayoutAndEveryCupOfASevenBlenderLevelIsWithinTheMousesReach) {
