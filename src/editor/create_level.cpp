@@ -128,27 +128,13 @@ void CreateLevel::GenerateGrid() {
 }
 
 bool CreateLevel::CreateLevelFromRandomBase() {
-  // With every base level used there is nothing to draw, and the board stays.
+  // A draw that gives no board leaves the old one, which may not have been saved.
   if (stringLevelBase_.empty()) {
     engine::LogWarning("D: every base level has been used; the board stays as it is");
     Finish(false);
     return false;
   }
-  // The board makes way before the draw, as a new grid's does: a draw that then finds no file
-  // leaves none, and the next save marks the place drawn.
-  DestroyBoard();
-  randomBase_ = random_.Range(0, static_cast<int>(stringLevelBase_.size()));
-  return CreateLevelFromBase(randomBase_);
-}
-
-void CreateLevel::DestroyBoard() {
-  levelData_.reset();
-  ClearBackUpAuto();
-  currentHolePickLock_.reset();
-  results_.clear();
-  whyNoLayouts_ = NoLayouts::NotSearched;
-  ++resultsRevision_;
-  Changed();
+  return CreateLevelFromBase(random_.Range(0, static_cast<int>(stringLevelBase_.size())));
 }
 
 bool CreateLevel::CreateLevelFromBase(int position) {
@@ -158,12 +144,13 @@ bool CreateLevel::CreateLevelFromBase(int position) {
   const std::filesystem::path path = project_.BaseLevelPath(name);
   if (!std::filesystem::exists(path)) {
     engine::LogError("Không tìm thấy file JSON tại: {}", path.string());
+    engine::LogWarning("D: the board stays as it is");
     Finish(false);
     return false;
   }
   const level::LevelResult file = ReadLevelFile(path);
   if (!file.level) {
-    engine::LogError("{}", file.error);
+    engine::LogError("{}; the board stays as it is", file.error);
     Finish(false);
     return false;
   }

@@ -133,9 +133,8 @@ class CreateLevel {
 
   /// Key C: an empty grid of the size in `values`.
   void GenerateGrid();
-  /// Key D: a new board from a random unused base level. The old board goes first, so a draw
-  /// whose file is missing or spoilt says so and leaves no board; with no base level left, D says
-  /// so and the board stays.
+  /// Key D: a new board from a random unused base level. A draw that gives no board, as when its
+  /// file is missing, says so and leaves the board as it was.
   bool CreateLevelFromRandomBase();
   /// From the base level at that position of `BaseLevels`; the next saves mark it used.
   bool CreateLevelFromBase(int position);
@@ -212,7 +211,6 @@ class CreateLevel {
   void Changed(bool keepsSolution = false);
   void Finish(bool isSuccess);
   /// Replaces the board, and forgets all that belonged to the old one.
-  void DestroyBoard();
   void SetBoard(level::LevelDataJson data);
   level::LevelDataJson EmptyBoard() const;
   bool IsStepDue(Hold& hold, float frameSeconds);

@@ -90,22 +90,21 @@ TEST_F(Files, ASaveAfterTheLastDrawnPlaceIsGoneMarksNothing) {
   EXPECT_TRUE(Logged("No base level is left at position 249"));
 }
 
-// D makes way for the board it draws, also when it then finds no file; the place it drew is what
-// the next save marks. With no base level left there is nothing to draw, and the board stays.
-TEST_F(Files, ADrawThatFindsNoFileLeavesNoBoardAndOneWithNothingToDrawKeepsIt) {
+// D makes way for the board it draws; a draw that gives none leaves the old board, which may not
+// have been saved.
+TEST_F(Files, ADrawThatGivesNoBoardSaysWhyAndKeepsTheBoard) {
   tool.GenerateGrid();
   Select(TypeAction::AddObstacle);
   Click(MouseButton::Left, {0, 0});
+  const level::LevelDataJson before = *tool.Level();
   ASSERT_TRUE(tool.SaveLevel());
 
   EXPECT_FALSE(tool.CreateLevelFromRandomBase());
   EXPECT_TRUE(Logged("Không tìm thấy file JSON tại: "));
-  EXPECT_FALSE(tool.HasBoard());
-  EXPECT_FALSE(tool.SaveLevel());
-  tool.GenerateGrid();
+  EXPECT_EQ(*tool.Level(), before);
+  // Nor does it move the position that the next save marks.
   ASSERT_TRUE(tool.SaveLevel());
-  const std::string used = preferences.GetString(kBaseLevelUsedKey);
-  EXPECT_TRUE(used.starts_with("0;")) << used;
+  EXPECT_EQ(preferences.GetString(kBaseLevelUsedKey), "0;0");
 
   std::string everyPosition = "0";
   for (int entry = 1; entry < 250; ++entry) everyPosition += ";0";
