@@ -42,6 +42,10 @@ TEST_F(Sweeps, AClosedHoleRoundsUpToWholeGroupsAndLeavesAWayThrough) {
   Play({0, 1});
   EXPECT_THAT(State().columns, ElementsAre(Fills{{0, 8}}, Fills{{1, 0}}));
   EXPECT_FALSE(State().holes[1]);
+  // It goes with its hop alone: the clip of a vanishing blender is one that nothing plays.
+  EXPECT_THAT(audio.voices,
+              testing::Not(testing::Contains(testing::Field(
+                  &support::RecordingAudio::Voice::clip, ui::AudioClipPreset::sfx_HoleDisappear))));
   Play({0});
   EXPECT_EQ(State().columns[1][0].count, 4);
 }

@@ -88,7 +88,6 @@ Routine Sweeps::Vanish(Hole& hole) {
     tiles.back()->order = draw_order::kFloor + 1;
   }
   co_await hole.view.HopAway();
-  setting_.effects.sound.PlaySingle(ui::AudioClipPreset::sfx_HoleDisappear);
   co_await Seconds(kPauseBeforeFreedCells);
 
   for (std::size_t i = 0; i < tiles.size(); ++i) {
