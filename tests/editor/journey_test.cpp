@@ -204,9 +204,14 @@ TEST(Journey, TheListOfCupLayoutsSaysWhatWouldGiveSome) {
   save("Level4", {"BB11111111", "BB11111111"});
 
   DrivenTool driver(project, data);
-  driver.Press("Load");
-  driver.Key("V");
-  driver.Key("A");
+  // Opens that saved level, solves it and asks for its cup layouts.
+  const auto search = [&driver](int levelId) {
+    driver.Tool().values.LevelId = levelId;
+    driver.Press("Load");
+    driver.Key("V");
+    driver.Key("A");
+  };
+  search(1);
   EXPECT_TRUE(driver.Shows("2 layouts, hardest first"));
   // Two cups have no more layouts to offer until a fill.
   driver.Key("A");
@@ -216,28 +221,19 @@ TEST(Journey, TheListOfCupLayoutsSaysWhatWouldGiveSome) {
   driver.Key("Z");
   EXPECT_TRUE(driver.Shows("Cup layouts: press A"));
 
-  driver.Tool().values.LevelId = 2;
-  driver.Press("Load");
-  driver.Key("V");
-  driver.Key("A");
+  search(2);
   EXPECT_TRUE(driver.Shows("1 layout"));
   driver.Key("X");
   EXPECT_TRUE(driver.Shows("1 cup layout: X shows it"));
 
-  driver.Tool().values.LevelId = 3;
-  driver.Press("Load");
-  driver.Key("V");
-  driver.Key("A");
+  search(3);
   EXPECT_TRUE(driver.Shows("No whole cups of fruit: Z fills them"));
   driver.Key("Z");
   ASSERT_EQ(driver.Tool().TotalCount() % level::kHumansPerCup, 0);
   EXPECT_TRUE(driver.Shows("Cup layouts: press A"));
 
   // Four cups of one colour stand side by side however they are lined up.
-  driver.Tool().values.LevelId = 4;
-  driver.Press("Load");
-  driver.Key("V");
-  driver.Key("A");
+  search(4);
   EXPECT_TRUE(driver.Shows("These cups can't be mixed: use more colours"));
   driver.Key("A");
   EXPECT_TRUE(driver.Shows("These cups can't be mixed: use more colours"));
