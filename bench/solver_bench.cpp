@@ -83,5 +83,20 @@ void SolverSampleAndReplay(benchmark::State& state) {
 }
 BENCHMARK(SolverSampleAndReplay)->Unit(benchmark::kMillisecond);
 
+/// What one press of key A samples at most on a board of eight cups of two colours, whose 70
+/// orderings never fill the queue slots: every run of the press that it repeats.
+void SolverSampleFewCups(benchmark::State& state) {
+  const Pattern colors = {0, 0, 0, 0, 1, 1, 1, 1};
+  for (auto _ : state) {
+    engine::Random random(1);
+    Signatures seen;
+    for (int run = 0; run < ExitLayoutSearch::kMaxFailedRuns; ++run) {
+      benchmark::DoNotOptimize(
+          GeneratePatterns(colors, {4, 4}, seen, ExitLayoutSearch::kMaxSamples, random));
+    }
+  }
+}
+BENCHMARK(SolverSampleFewCups)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace solver
