@@ -5,6 +5,7 @@
 #include "services/store/products.h"
 #include "support/cups_in_view.h"
 #include "support/drawn_level.h"
+#include "ui/audio_clip_preset.h"
 
 namespace {
 
@@ -14,7 +15,11 @@ using LosePopup = app::LevelFixture;
 
 TEST_F(LosePopup, AContinueTakesExactlyItsPriceAndLeadsTheShortToTheShop) {
   StartInLevel(3, {{"Coin", 899}});
+  const int popupSounds = TimesPlayed(ui::AudioClipPreset::defaultPopupSound);
   Lose();
+  // It opens as every popup does: the clip of a lost level is one that nothing plays.
+  EXPECT_GT(TimesPlayed(ui::AudioClipPreset::defaultPopupSound), popupSounds);
+  EXPECT_EQ(TimesPlayed(ui::AudioClipPreset::sfx_Lose), 0);
   Tap("LoseContinue");
   EXPECT_THAT(Texts(), IsSupersetOf({"Not Enough Coin", "Shop"}));
   EXPECT_EQ(Stored("Coin"), 899);

@@ -2,6 +2,7 @@
 #include "board/features.h"
 #include "screens/common/coin_display.h"
 #include "screens/gameplay/results/win_progress.h"
+#include "ui/audio_clip_preset.h"
 
 namespace {
 
@@ -25,9 +26,13 @@ TEST(FeatureProgress, RunsFromOneFeatureToTheNext) {
 
 TEST_F(WinPopup, ANewPlayerWinsGoesOnAndFindsItAllAfterARestart) {
   WaitForLoading();
+  const int popupSounds = TimesPlayed(ui::AudioClipPreset::defaultPopupSound);
   Win();
   Wait(1);
   EXPECT_THAT(Texts(), IsSupersetOf({"Well Done!", "+40", "25%"}));
+  // It opens as every popup does: the clip of a won level is one that nothing plays.
+  EXPECT_GT(TimesPlayed(ui::AudioClipPreset::defaultPopupSound), popupSounds);
+  EXPECT_EQ(TimesPlayed(ui::AudioClipPreset::sfx_Win), 0);
   EXPECT_FALSE(CanPress("WinWatchAd"));
   Tap("WinNext");
   EXPECT_TRUE(Shows("Level 2"));

@@ -49,6 +49,16 @@ Driver::Driver(Launcher launcher, Options options)
 
 Driver::~Driver() { Quit(); }
 
+engine::VoiceId Driver::CountingAudio::Play(std::string_view clip, float, bool) {
+  ++started[std::string(clip)];
+  return engine::VoiceId::None;
+}
+
+int Driver::TimesPlayed(std::string_view clip) const {
+  const auto found = audio_.started.find(clip);
+  return found == audio_.started.end() ? 0 : found->second;
+}
+
 engine::Preferences& Driver::Preferences() { return GetStorage().Preferences(); }
 
 void Driver::Start() {

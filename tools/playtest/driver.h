@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/wall_clock.h"
@@ -62,6 +64,8 @@ class Driver {
 
   engine::Preferences& Preferences();
   engine::ManualClock& Clock() { return clock_; }
+  /// How many times the program has started that clip, over all restarts. Nothing is heard.
+  int TimesPlayed(std::string_view clip) const;
 
   /// Starts the program and runs its first frame, unless it runs already.
   void Start();
@@ -120,7 +124,17 @@ class Driver {
   engine::ManualClock clock_;
   std::int64_t frames_ = 0;
   std::set<std::string> reportedPictures_;
-  engine::NullAudio audio_;
+  /// Plays nothing, and counts what it was asked to play.
+  class CountingAudio final : public engine::Audio {
+   public:
+    engine::VoiceId Play(std::string_view clip, float, bool) override;
+    void SetVolume(engine::VoiceId, float) override {}
+    void Stop(engine::VoiceId) override {}
+
+    std::map<std::string, int, std::less<>> started;
+  };
+
+  CountingAudio audio_;
   engine::NullHaptics haptics_;
   std::unique_ptr<platform::Storage> storage_;
   std::unique_ptr<platform::Offscreen> offscreen_;
