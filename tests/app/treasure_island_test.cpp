@@ -200,6 +200,29 @@ TEST_F(IslandJourney, AGameClosedOnTheEndOfALostRunHasItClosedWhollyByItsNextSta
   EXPECT_TRUE(CanPress("IslandAfterLostClose"));
 }
 
+TEST_F(IslandJourney, AGameClosedOnTheEndOfAWonRunHasItClosedWhollyByItsNextStart) {
+  StartWithEvents(/*isInRun=*/true, /*isOnStreak=*/false,
+                  {{"FirstShowStarterPack", 1}, {"FirstShowPiggyBank", 1}});
+  Preferences().SetInt("CurrentStepTreasureIsland", 6);
+  Preferences().SetInt("AmountPlayerLeftTreasureIsland", 20);
+  const int coins = Stored("Coin");
+  Win();
+  Tap("WinNext");
+  WaitFor("IslandRewardContinue");
+  const int left = Stored("AmountPlayerLeftTreasureIsland");
+  ASSERT_EQ(Stored("CurrentStepTreasureIsland"), 7) << "the board shows the last step";
+
+  Relaunch(/*secondsAway=*/60);
+  EXPECT_EQ(Stored("CurrentStepTreasureIsland"), 0);
+  EXPECT_EQ(Stored("AmountPlayerLeftTreasureIsland"), 100);
+  EXPECT_EQ(Stored("TreasureIsland_IsJoiningEvent"), 0);
+  EXPECT_EQ(Context().events.treasureIsland.CurrentStep(), 0) << "what a purchase report sends";
+  // The share was paid once, at the win, and the won run lasts until midnight.
+  EXPECT_EQ(Stored("Coin"), coins + 40 + 10000 / left);
+  Tap("TreasureIsland");
+  EXPECT_TRUE(CanPress("IslandAfterWinClose"));
+}
+
 TEST_F(IslandJourney, TheOffersOfTheWayHomeWaitForTheIslandsScreens) {
   StartWithEvents(/*isInRun=*/true, /*isOnStreak=*/false, {{"FirstShowSupplyPack", 1}});
   Win();
