@@ -50,9 +50,7 @@ TreasureIslandView::TreasureIslandView(engine::Node& node, const ViewContext& co
   });
   // The board's play button stays as it was: after a finished run the board opens without it, and
   // the home button opens the board with it.
-  Listen(popupMatching_.continued, [this] {
-    if (island_.IsJoiningEvent()) popupMain_.SwitchContentOn();
-  });
+  Listen(popupMatching_.continued, [this] { popupMain_.SwitchContentOn(); });
   Listen(island.changed, [this] { Refresh(); });
   Listen(island.ticked, [this] { ShowTimes(); });
   Refresh();
