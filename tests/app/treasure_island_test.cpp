@@ -1,3 +1,6 @@
+#include <set>
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "app/level_fixture.h"
@@ -73,6 +76,13 @@ class IslandJourney : public app::LevelFixture {
     WaitFor("IslandMatchContinue");
     EXPECT_EQ(FieldShown().shown, events::Crowd::kSlots);
     EXPECT_EQ(FieldShown().own, 0);
+    // The others come with faces drawn at random.
+    std::set<std::pair<int, int>> faces;
+    for (int slot = 1; slot < events::Crowd::kSlots; ++slot) {
+      const events::Crowd::Face face = CrowdShown().FaceOf(slot);
+      faces.insert({face.avatarId, face.frameId});
+    }
+    EXPECT_GE(faces.size(), 5U);
     Tap("IslandMatchContinue");
   }
 
