@@ -69,6 +69,14 @@ class IslandJourney : public app::LevelFixture {
     return "";
   }
 
+  /// A closed run keeps no step and no counters, which a purchase report would send.
+  void ExpectRunClosed() {
+    EXPECT_EQ(Stored("CurrentStepTreasureIsland"), 0);
+    EXPECT_EQ(Stored("AmountPlayerLeftTreasureIsland"), 100);
+    EXPECT_EQ(Stored("TreasureIsland_IsJoiningEvent"), 0);
+    EXPECT_EQ(Context().events.treasureIsland.CurrentStep(), 0);
+  }
+
   /// The matchmaking gathers the player and the others, then opens the board.
   void Join() {
     Tap("TreasureIsland");
@@ -200,10 +208,7 @@ TEST_F(IslandJourney, AGameClosedOnTheEndOfALostRunHasItClosedWhollyByItsNextSta
   ASSERT_EQ(Stored("CurrentStepTreasureIsland"), 6) << "the board shows the step lost";
 
   Relaunch(/*secondsAway=*/3600);
-  EXPECT_EQ(Stored("CurrentStepTreasureIsland"), 0);
-  EXPECT_EQ(Stored("AmountPlayerLeftTreasureIsland"), 100);
-  EXPECT_EQ(Stored("TreasureIsland_IsJoiningEvent"), 0);
-  EXPECT_EQ(Context().events.treasureIsland.CurrentStep(), 0) << "what a purchase report sends";
+  ExpectRunClosed();
   // The cooldown counts from the start.
   EXPECT_THAT(Texts(), Contains(ContainsRegex("^(30:00|29:5[0-9])$")));
   Tap("TreasureIsland");
@@ -223,10 +228,7 @@ TEST_F(IslandJourney, AGameClosedOnTheEndOfAWonRunHasItClosedWhollyByItsNextStar
   ASSERT_EQ(Stored("CurrentStepTreasureIsland"), 7) << "the board shows the last step";
 
   Relaunch(/*secondsAway=*/60);
-  EXPECT_EQ(Stored("CurrentStepTreasureIsland"), 0);
-  EXPECT_EQ(Stored("AmountPlayerLeftTreasureIsland"), 100);
-  EXPECT_EQ(Stored("TreasureIsland_IsJoiningEvent"), 0);
-  EXPECT_EQ(Context().events.treasureIsland.CurrentStep(), 0) << "what a purchase report sends";
+  ExpectRunClosed();
   // The share was paid once, at the win, and the won run lasts until midnight.
   EXPECT_EQ(Stored("Coin"), coins + 40 + 10000 / left);
   Tap("TreasureIsland");
